@@ -1,0 +1,160 @@
+#include "data/selection.h"
+
+#include "core/date_text.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "data/sql_text.h"
+
+#include <QRegularExpression>
+
+namespace vortil {
+namespace {
+
+// upper() knows only ASCII in SQLite, so both sides of a comparison fold these letters themselves.
+constexpr QStringView kSpanishLetters = u"áéíóúüñ";
+
+QString foldedColumn(const QString& column) {
+    QString expression = "upper(rtrim(" + column + "))";
+    for (const QChar letter : kSpanishLetters)
+        expression = QString("replace(%1, '%2', '%3')").arg(expression, letter, letter.toUpper());
+    return expression;
+}
+
+QString foldedText(QString text) {
+    for (QChar& letter : text) {
+        if (letter.unicode() < 0x80 || kSpanishLetters.contains(letter))
+            letter = letter.toUpper();
+    }
+    return text;
+}
+
+QString likeLiteral(QString text) {
+    return text.replace("!", "!!").replace("%", "!%").replace("_", "!_");
+}
+
+const char* operatorOf(Comparison comparison) {
+    switch (comparison) {
+    case Comparison::NotEqual: return " <> ";
+    case Comparison::Less: return " < ";
+    case Comparison::LessOrEqual: return " <= ";
+    case Comparison::Greater: return " > ";
+    case Comparison::GreaterOrEqual: return " >= ";
+    default: return " = ";
+    }
+}
+
+/// Writes conditions, and collects the values that they bind.
+class ConditionWriter {
+public:
+    std::vector<Param> params;
+
+    QString bind(Value value) {
+        const QString name = "qbe" + QString::number(params.size() + 1);
+        params.push_back({name, std::move(value)});
+        return ':' + name;
+    }
+
+    QString write(const QString& column, Comparison comparison, const Value& value) {
+        if (comparison == Comparison::IsEmpty || comparison == Comparison::IsNotEmpty)
+            return "coalesce(rtrim(cast(" + column + " as text)), '')" +
+                   (comparison == Comparison::IsEmpty ? " = ''" : " <> ''");
+        if (value.kind() == Value::Kind::Text)
+            return compareText(foldedColumn(column), comparison, foldedText(value.toText()));
+        if (value.kind() == Value::Kind::Date && !value.toDateTime().hasTime())
+            return compareDay(column, comparison, value.toDateTime());
+        // Without the cast, PostgreSQL refuses a number that the column's own type could not hold.
+        if (value.kind() == Value::Kind::Integer)
+            return column + operatorOf(comparison) + "cast(" + bind(value) + " as bigint)";
+        return column + operatorOf(comparison) + bind(value);
+    }
+
+private:
+    QString compareText(const QString& column, Comparison comparison, const QString& text) {
+        if (comparison != Comparison::StartsWith && comparison != Comparison::Contains)
+            return column + operatorOf(comparison) + bind(text);
+        const QString pattern = (comparison == Comparison::Contains ? "%" : "") + likeLiteral(text) + '%';
+        return column + " like " + bind(pattern) + " escape '!'";
+    }
+
+    QString compareDay(const QString& column, Comparison comparison, DateTime day) {
+        const DateTime lastSecond(day.date(), QTime(23, 59, 59));
+        if (comparison == Comparison::Equal || comparison == Comparison::NotEqual) {
+            const QString from = bind(day);
+            return column + (comparison == Comparison::Equal ? " between " : " not between ") + from + " and " +
+                   bind(lastSecond);
+        }
+        const bool byEndOfDay = comparison == Comparison::LessOrEqual || comparison == Comparison::Greater;
+        return column + operatorOf(comparison) + bind(byEndOfDay ? lastSecond : day);
+    }
+};
+
+/// Cuts `text` at a keyword and returns what stood from there on.
+QString cutAt(QString& text, const QString& keyword) {
+    const qsizetype at = sql::findKeyword(text, keyword);
+    if (at < 0)
+        return {};
+    QString clause = text.mid(at).trimmed();
+    text.truncate(at);
+    return clause;
+}
+
+/// The select, from and where clauses, in a form to which a condition can be added with AND.
+QString openToConditions(QString text) {
+    if (sql::findKeyword(text, "or") >= 0) {
+        if (const QString where = cutAt(text, "where"); !where.isEmpty())
+            return text + "where (" + where.mid(5) + "\r\n)";
+    }
+    return text.remove(QRegularExpression("[\r\n]+$"));
+}
+
+} // namespace
+
+SelectionQuery buildSelection(const QString& baseText, const Selection& selection) {
+    const auto column = [&](const QString& field) {
+        return sql::columnExpression(baseText, selection.upperCaseNames ? field.toUpper() : field);
+    };
+
+    ConditionWriter writer;
+    QStringList conditions;
+    if (selection.company)
+        conditions << column("cod_empr") + " = " + writer.bind(*selection.company);
+    for (const Criterion& criterion : selection.criteria)
+        conditions << writer.write(column(criterion.field), criterion.comparison, criterion.value);
+    const QRegularExpression leadingWord(R"(^\s*((and|where)\b\s*)?)", QRegularExpression::CaseInsensitiveOption);
+    if (const QString own = QString(selection.condition).remove(leadingWord); !own.isEmpty())
+        conditions << (sql::findKeyword(own, "or") < 0 ? own : '(' + own + ')');
+
+    QString head = baseText;
+    QString order = cutAt(head, R"(order\s+by)");
+    const QString grouping = cutAt(head, R"(group\s+by)");
+    QStringList keys;
+    for (const Ordering& ordering : selection.orderings)
+        keys << column(ordering.field) + (ordering.descending ? " desc" : "");
+    if (!keys.isEmpty())
+        order = "order by " + keys.join(", ");
+
+    QStringList lines{openToConditions(head)};
+    bool hasWhere = sql::findKeyword(head, "where") >= 0;
+    for (const QString& condition : std::as_const(conditions))
+        lines << (std::exchange(hasWhere, true) ? " AND " : " WHERE ") + condition;
+    lines << grouping << order;
+    lines.removeAll(QString());
+    return {lines, std::move(writer.params)};
+}
+
+Value criterionValue(FieldType type, const QString& typed, const QString& datePattern) {
+    if (type == FieldType::SmallInt || type == FieldType::Integer)
+        return toInteger(typed);
+    if (type == FieldType::Float)
+        return Value(typed).toDouble();
+    if (isDate(type)) {
+        if (const std::optional<DateTime> date = parseDateTime(typed, datePattern))
+            return *date;
+        throw ConvertError(quoted(typed) + " no es una fecha válida.");
+    }
+    if (typed.contains(QChar::Null))
+        throw ConvertError("El texto contiene un carácter nulo.");
+    return typed.trimmed();
+}
+
+} // namespace vortil

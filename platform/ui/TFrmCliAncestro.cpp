@@ -1,0 +1,31 @@
+#include "ui/TFrmCliAncestro.h"
+
+#include "ui/widgets.h"
+
+#include <QLocale>
+
+namespace vortil {
+
+std::unique_ptr<TVListComponents> gRntmComps;
+
+TVLngDefi::TVLngDefi(QWidget* form) : QObject(form) {
+    form->setLocale(QLocale(QLocale::Spanish, QLocale::Colombia));
+}
+
+TFrmCliAncestro::TFrmCliAncestro() : QWidget(nullptr, Qt::FramelessWindowHint) {
+    setFont(suiteFont());
+    setAutoFillBackground(true);
+    // The process is the host's, and ends when the host says so.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+int TFrmCliAncestro::ExecRemoteFunction(const SDCOMConnection& connection, const QString& FunctionName,
+                                        const Value& pDataIn, Value& pDataOut, QString& pStError) {
+    ValueList arguments{pDataIn, pDataOut, pStError};
+    const int status = connection.appServer().call(FunctionName, arguments).toInt();
+    pDataOut = arguments[1];
+    pStError = arguments[2].toText();
+    return status;
+}
+
+} // namespace vortil

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+
+class QDialogButtonBox;
+
+/// Small helpers for building the suite's windows.
+namespace vortil {
+
+/// The colours that the suite's forms know by name.
+namespace colors {
+inline constexpr QColor kInfo{255, 255, 225};
+inline constexpr QColor kInactive{228, 232, 238};
+inline constexpr QColor kBrand{22, 78, 128};
+} // namespace colors
+
+/// Makes a component with its name; its Qt parent owns it.
+template <class Component, class... Arguments>
+Component* named(const QString& name, Arguments&&... arguments) {
+    auto* component = new Component(std::forward<Arguments>(arguments)...);
+    component->setObjectName(name);
+    return component;
+}
+
+/// Arial, 11 pixels high.
+QFont suiteFont(QFont::Weight weight = QFont::Normal);
+
+/// A label whose text is never read as markup.
+QLabel* plainLabel(const QString& name, const QString& text, QWidget* parent);
+
+/// The colour behind a panel, or behind the text of an edit.
+void setBackground(QWidget& widget, const QColor& color);
+
+/// Gives a dialog its name, caption and the suite's font.
+void setUpDialog(QDialog& dialog, const QString& name, const QString& caption);
+
+/// "Aceptar" and "Cancelar", which accept and reject the dialog.
+QDialogButtonBox* acceptOrCancel(QDialog& dialog);
+/// "Cerrar".
+QDialogButtonBox* closeButton(QDialog& dialog);
+
+} // namespace vortil
