@@ -1,0 +1,87 @@
+#include "payslip/UNmVelto.h"
+
+#include "common/UGnLibre.h"
+#include "core/errors.h"
+#include "payslip/orderings.h"
+
+#include <QScopeGuard>
+
+namespace vortil::velto {
+
+// Both runs let events through while they work. Being modal keeps the form from starting anything else meanwhile.
+
+void TFrmNmVelto::BitBtnReporte() {
+    const Application::ModalScope modal;
+    PrepararEmpleados();
+    AbrirAuxiliares();
+    // It would answer the same contract and concept with the balance of an earlier run.
+    data_.QryNmNoved->close();
+
+    const auto endOfRun = qScopeGuard([this] { data_.gBoImprimiendo = false; });
+    const auto startNumbering = [this] {
+        data_.gBoContinua = false;
+        data_.gExNumDespre = data_.gExSecuenc;
+    };
+    data_.gBoImprimiendo = true;
+    startNumbering();
+    data_.QryNmContr->first();
+
+    // That move composed the first contract, which must leave no trace.
+    startNumbering();
+    data_.gVaCodCCosAct = {};
+    data_.gVaCodCCosAnt = {};
+    data_.gExTotDeve = 0;
+    data_.gExTotDedu = 0;
+    data_.gInCantidad = 0;
+    data_.frxReporte->ShowReport();
+}
+
+void TFrmNmVelto::BitBtn1Click() {
+    const Application::ModalScope modal;
+    PrepararEmpleados();
+    AbrirAuxiliares();
+    const int company = application().Tag;
+    for (SClientDataSet* query : {data_.QryNomNivel, data_.QryGnEmpre, data_.QryGnArbol})
+        AbrirConsulta(*query, {company});
+    if (data_.QryGnArbol->isEmpty()) {
+        // Left open, it would go on saying so after the tree has been set up.
+        data_.QryGnArbol->close();
+        throw Error("No Existe Arbol Por Defecto");
+    }
+
+    data_.ProcesarNiveles2();
+    for (SClientDataSet* query : {data_.QryGnAAnive, data_.QryGnANivel})
+        AbrirConsulta(*query, {company, data_.QryGnArbol->field("COD_ARBO").value(), "BI"});
+    data_.frxRptNiveles->ShowReport();
+}
+
+void TFrmNmVelto::PrepararEmpleados() {
+    if (data_.QryNmContr->isEmpty())
+        throw Error("No Seleccionado Empleados para Procesar");
+    OrdenarEmpleados(RdGrpOrden->itemIndex());
+    data_.GenerarSQLAcumu();
+}
+
+/// Reopening also discards whatever the user typed into the grid. The selection's values are parameters, so none of
+/// them is in the text that is cut here, and they all keep their values.
+void TFrmNmVelto::OrdenarEmpleados(int ordering) {
+    SClientDataSet& contracts = *data_.QryNmContr;
+    contracts.close();
+    const QString& text = contracts.commandText();
+    QStringList lines{text.left(text.indexOf("ORDER BY", 0, Qt::CaseInsensitive)).trimmed()};
+    if (ordering >= 0 && ordering < std::ssize(kOrderings))
+        lines << kOrderings[ordering].sqlLine;
+    contracts.setSql(lines);
+    contracts.open();
+    data_.gByOrden = static_cast<qint16>(RdGrpOrden->itemIndex());
+}
+
+void TFrmNmVelto::AbrirAuxiliares() {
+    const int company = application().Tag;
+    for (SClientDataSet* query :
+         {data_.QryGnEmpre, data_.QryGnCcost, data_.QryNiveles, data_.QryBiCargo, data_.QryNmParco})
+        AbrirConsulta(*query, {company});
+    AbrirConsulta(*data_.QryNmProto, {company, data_.gSmCodProt});
+}
+
+} // namespace vortil::velto
