@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/database.h"
+
+#include <functional>
+
+namespace vortil::suite {
+
+/// Makes the payroll's tables, with the date format and the user ADMIN, and has `fill` add the rows: all or nothing.
+/// An SQLite file must not exist yet, and a PostgreSQL database must exist without these tables.
+void createPayroll(const DatabaseSource& source, const std::function<void(Database&)>& fill);
+
+} // namespace vortil::suite
