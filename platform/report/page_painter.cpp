@@ -11,21 +11,34 @@ namespace vortil::report {
 namespace {
 
 /// Fonts are opened at this size and scaled, since Qt would round a size of two or three units.
-constexpr double kFontPixels = 32;
+constexpr int kFontPixels = 32;
+
+/// Qt embeds an installed font in a print job, but sends every letter of one opened from a file as an outline.
+QRawFont rawFontOf(const Typeface& face) {
+    const QRawFont fromFile(face.file(), kFontPixels, QFont::PreferNoHinting);
+    QFont font(fromFile.familyName(), -1, fromFile.weight());
+    font.setPixelSize(kFontPixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont installed = QRawFont::fromFont(font);
+    return installed.fontTable("head") == fromFile.fontTable("head") ? installed : fromFile;
+}
 
 } // namespace
 
 void PagePainter::paint(QPainter& painter, const Document& document, int page) {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     paint(painter, fixedDrawing(document, page));
     paint(painter, variableDrawing(document, page));
     painter.restore();
 }
 
 void PagePainter::paint(QPainter& painter, const Drawing& drawing) {
+    // Smoothed, two fills that meet would show a seam.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Drawing::Fill& fill : drawing.fills)
         painter.fillRect(fill.box, QColor(fill.color));
+    painter.setRenderHint(QPainter::Antialiasing);
     for (const Drawing::Image& picture : drawing.images)
         painter.drawImage(picture.box, picture.image);
     for (const Drawing::Rule& rule : drawing.rules) {
@@ -44,8 +57,11 @@ void PagePainter::paint(QPainter& painter, const Drawing::Text& text) {
         indices << glyph.index;
         positions << glyph.at / scale;
     }
+    QRawFont& font = fonts_[text.face];
+    if (!font.isValid())
+        font = rawFontOf(*text.face);
     QGlyphRun run;
-    run.setRawFont(fonts_.try_emplace(text.face, text.face->file(), kFontPixels, QFont::PreferNoHinting).first->second);
+    run.setRawFont(font);
     run.setGlyphIndexes(indices);
     run.setPositions(positions);
 

@@ -15,6 +15,11 @@ TVLngDefi::TVLngDefi(QWidget* form) : QObject(form) {
 TFrmCliAncestro::TFrmCliAncestro() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setFont(suiteFont());
     setAutoFillBackground(true);
+    // Disabled controls hold the parameters in force, and must stay easy to read.
+    QPalette readable = palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        readable.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    setPalette(readable);
     // The process is the host's, and ends when the host says so.
     setAttribute(Qt::WA_QuitOnClose, false);
 }

@@ -3,6 +3,8 @@
 #include "ui/application.h"
 #include "ui/widgets.h"
 
+#include <QDialogButtonBox>
+
 namespace vortil {
 namespace {
 
@@ -12,6 +14,9 @@ int showBox(QString text, QMessageBox::Icon icon, const QString& caption, QMessa
     QMessageBox box(icon, caption.isEmpty() ? application().title : caption, text, buttons);
     box.setTextFormat(Qt::PlainText);
     box.setFont(suiteFont());
+    useSuiteGlyphs(*box.findChild<QDialogButtonBox*>());
+    // Wide enough for its caption, which a short message would cut.
+    box.findChild<QDialogButtonBox*>()->setMinimumWidth(360);
     return application().showModal(box);
 }
 

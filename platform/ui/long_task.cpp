@@ -26,6 +26,7 @@ public:
         bar_->setMinimumWidth(320);
         bar_->setFormat("%v de %m");
         auto* cancel = named<QDialogButtonBox>("Buttons", QDialogButtonBox::Cancel, this);
+        useSuiteGlyphs(*cancel);
         connect(cancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(this, &QDialog::rejected, this, [this] { cancelled_ = true; });
 

@@ -57,6 +57,11 @@ void askAndPrint(const report::Document& document, int currentPage, const PdfOpt
     setUpDialog(dialog, "DlgImprimir", "Imprimir");
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, document.pageCount());
+    // Qt 6.4 refuses whatever is typed into this list of pages. The range "from … to" beside it works.
+    for (const char* broken : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* control = dialog.findChild<QWidget*>(broken))
+            control->hide();
+    }
     if (application().showModal(dialog) != QDialog::Accepted)
         return;
 

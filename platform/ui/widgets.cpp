@@ -1,5 +1,8 @@
 #include "ui/widgets.h"
 
+#include "ui/glyphs.h"
+
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 
@@ -10,6 +13,7 @@ QDialogButtonBox* buttonsOf(QDialog& dialog, QDialogButtonBox::StandardButtons k
     auto* buttons = named<QDialogButtonBox>("Buttons", kinds, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    useSuiteGlyphs(*buttons);
     return buttons;
 }
 
@@ -41,6 +45,14 @@ void setUpDialog(QDialog& dialog, const QString& name, const QString& caption) {
     dialog.setObjectName(name);
     dialog.setWindowTitle(caption);
     dialog.setFont(suiteFont());
+}
+
+void useSuiteGlyphs(QDialogButtonBox& buttons) {
+    for (QAbstractButton* button : buttons.buttons()) {
+        const QDialogButtonBox::ButtonRole role = buttons.buttonRole(button);
+        const bool agrees = role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole;
+        button->setIcon(glyphIcon(agrees ? Glyph::Accept : Glyph::Cancel));
+    }
 }
 
 QDialogButtonBox* acceptOrCancel(QDialog& dialog) {

@@ -36,6 +36,7 @@ void setBackground(QWidget& widget, const QColor& color);
 /// Gives a dialog its name, caption and the suite's font.
 void setUpDialog(QDialog& dialog, const QString& name, const QString& caption);
 
+void useSuiteGlyphs(QDialogButtonBox& buttons);
 /// "Aceptar" and "Cancelar", which accept and reject the dialog.
 QDialogButtonBox* acceptOrCancel(QDialog& dialog);
 /// "Cerrar".

@@ -6,8 +6,8 @@ namespace vortil::suite::sample {
 namespace {
 
 constexpr std::pair<const char*, std::array<const char*, kEntitiesOfEachType>> kEntities[] = {
-    {"EPS", {"Salud Cordillera EPS", "Bienestar del Llano EPS", "Vida Serena EPS"}},
-    {"AFP", {"Pensiones Buen Puerto", "Fondo Mañana Segura", "Cosecha Pensiones y Cesantías"}},
+    {"EPS", {"Cordillera Viva EPS", "Bienestar del Llano EPS", "Vida Serena EPS"}},
+    {"AFP", {"Buen Puerto AFP", "Fondo Mañana Segura", "Cosecha Pensiones y Cesantías"}},
     {"BAN", {"Banco del Altiplano", "Banco Ceiba Mayor", "Banco Tres Ríos"}},
     {"COR", {"Corporación Techo Firme", "Corporación La Alcancía", "Corporación Guadual"}},
 };
