@@ -83,7 +83,8 @@ void TfrmFormaReporte::CambiarTamano(int Alto, int Ancho) {
 
 /// Qt gives Enter to the default button only in dialogs.
 void TfrmFormaReporte::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || DBGFrm->isAncestorOf(focusWidget())) {
+    const bool editingACell = DBGFrm->viewport()->isAncestorOf(focusWidget());
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || editingACell) {
         TFrmCliAncestro::keyPressEvent(event);
         return;
     }

@@ -8,6 +8,23 @@
 namespace vortil {
 namespace {
 
+/// A disk that fills up takes part of a write first, and QSaveFile does not count that as a failure.
+class WholeWriteFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        for (qint64 done = 0; done < size;) {
+            const qint64 written = QSaveFile::writeData(data + done, size - done);
+            if (written < 0)
+                return written;
+            done += written;
+        }
+        return size;
+    }
+};
+
 [[noreturn]] void failToWrite(const QSaveFile& file) {
     const QString message = QString("No se pudo escribir el archivo %1: %2").arg(file.fileName(), file.errorString());
     if (file.error() == QFileDevice::ResourceError)
@@ -26,7 +43,7 @@ QByteArray readFile(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
-    QSaveFile file(path);
+    WholeWriteFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         failToWrite(file);
     write(file);

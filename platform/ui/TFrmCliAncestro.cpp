@@ -20,6 +20,8 @@ TFrmCliAncestro::TFrmCliAncestro() : QWidget(nullptr, Qt::FramelessWindowHint) {
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         readable.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
     setPalette(readable);
+    // Keeps its window id when the host embeds it.
+    setAttribute(Qt::WA_NativeWindow);
     // The process is the host's, and ends when the host says so.
     setAttribute(Qt::WA_QuitOnClose, false);
 }

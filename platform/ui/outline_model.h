@@ -11,17 +11,17 @@ class OutlineModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    OutlineModel(const report::Document& document, QObject* parent);
+    OutlineModel(std::shared_ptr<const report::Document> document, QObject* parent);
 
     /// Call after the document has changed.
     void reload();
-    report::Spot spotOf(const QModelIndex& index) const { return outlineSpot(document_, blocks_[index.row()]); }
+    report::Spot spotOf(const QModelIndex& index) const { return outlineSpot(*document_, blocks_[index.row()]); }
 
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    const report::Document& document_;
+    std::shared_ptr<const report::Document> document_;
     std::vector<int> blocks_;
 };
 

@@ -16,8 +16,8 @@ constexpr double kMostZoom = 5;
 
 } // namespace
 
-PageView::PageView(const report::Document& document, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(document) {
+PageView::PageView(std::shared_ptr<const report::Document> document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(std::move(document)) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setSingleStep(40);
     horizontalScrollBar()->setSingleStep(40);
@@ -37,7 +37,7 @@ double PageView::pixelsPerMm() const {
 }
 
 QSize PageView::pageSize() const {
-    return (document_.pageSetup().paper * pixelsPerMm()).toSize();
+    return (document_->pageSetup().paper * pixelsPerMm()).toSize();
 }
 
 int PageView::pitch() const {
@@ -50,7 +50,7 @@ QRect PageView::pageRect(int page) const {
 }
 
 void PageView::updateScrollBars() {
-    const qint64 height = qint64{document_.pageCount()} * pitch() + kGap - viewport()->height();
+    const qint64 height = qint64{document_->pageCount()} * pitch() + kGap - viewport()->height();
     verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<qint64>(height, 0, INT_MAX / 2)));
     verticalScrollBar()->setPageStep(viewport()->height());
     horizontalScrollBar()->setRange(0, std::max(pageSize().width() + 2 * kGap - viewport()->width(), 0));
@@ -58,12 +58,12 @@ void PageView::updateScrollBars() {
 }
 
 void PageView::setPage(int page) {
-    page_ = std::clamp(page, 0, document_.pageCount() - 1);
+    page_ = std::clamp(page, 0, document_->pageCount() - 1);
     Q_EMIT changed();
 }
 
 void PageView::goToPage(int page) {
-    page = std::clamp(page, 0, document_.pageCount() - 1);
+    page = std::clamp(page, 0, document_->pageCount() - 1);
     verticalScrollBar()->setValue(static_cast<int>(std::min<qint64>(qint64{page} * pitch(), INT_MAX)));
     setPage(page);
 }
@@ -71,7 +71,7 @@ void PageView::goToPage(int page) {
 void PageView::reveal(report::Spot spot) {
     marked_ = spot;
     goToPage(spot.page);
-    const QPoint centre = pageRect(spot.page).topLeft() + (boxOf(document_, spot).center() * pixelsPerMm()).toPoint();
+    const QPoint centre = pageRect(spot.page).topLeft() + (boxOf(*document_, spot).center() * pixelsPerMm()).toPoint();
     if (!viewport()->rect().adjusted(0, 0, 0, -viewport()->height() / 3).contains(centre)) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() + centre.y() - viewport()->height() / 3);
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + centre.x() - viewport()->width() / 2);
@@ -95,11 +95,11 @@ void PageView::zoomBy(int steps) {
 }
 
 double PageView::zoomForWidth() const {
-    return report::pixels(viewport()->width() - 2 * kGap - 1) / document_.pageSetup().paper.width();
+    return report::pixels(viewport()->width() - 2 * kGap - 1) / document_->pageSetup().paper.width();
 }
 
 double PageView::zoomForPage() const {
-    const double forHeight = report::pixels(viewport()->height() - 2 * kGap) / document_.pageSetup().paper.height();
+    const double forHeight = report::pixels(viewport()->height() - 2 * kGap) / document_->pageSetup().paper.height();
     return std::min(zoomForWidth(), forHeight);
 }
 
@@ -112,7 +112,7 @@ void PageView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), QColor(128, 134, 142));
     const int top = verticalScrollBar()->value();
-    const int last = std::min((top + event->rect().bottom()) / pitch(), document_.pageCount() - 1);
+    const int last = std::min((top + event->rect().bottom()) / pitch(), document_->pageCount() - 1);
     for (int page = (top + event->rect().top()) / pitch(); page <= last; ++page) {
         const QRect paper = pageRect(page);
         painter.fillRect(paper.translated(2, 2), QColor(0, 0, 0, 70));
@@ -121,9 +121,9 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.setClipRect(paper);
         painter.translate(paper.topLeft());
         painter.scale(pixelsPerMm(), pixelsPerMm());
-        painter_.paint(painter, document_, page);
+        painter_.paint(painter, *document_, page);
         if (marked_ && marked_->page == page)
-            painter.fillRect(boxOf(document_, *marked_), QColor(255, 210, 0, 90));
+            painter.fillRect(boxOf(*document_, *marked_), QColor(255, 210, 0, 90));
         painter.restore();
     }
 }
@@ -140,7 +140,7 @@ void PageView::scrollContentsBy(int /*dx*/, int dy) {
 
 void PageView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
-        goToPage(event->key() == Qt::Key_Home ? 0 : document_.pageCount() - 1);
+        goToPage(event->key() == Qt::Key_Home ? 0 : document_->pageCount() - 1);
     else
         QAbstractScrollArea::keyPressEvent(event);
 }

@@ -17,7 +17,7 @@ public:
         Zoom, ///< the left button zooms in, the right one out
     };
 
-    PageView(const report::Document& document, QWidget* parent);
+    PageView(std::shared_ptr<const report::Document> document, QWidget* parent);
 
     /// Call after the document or its page setup has changed.
     void reload();
@@ -57,7 +57,7 @@ private:
     void updateScrollBars();
     void setPage(int page);
 
-    const report::Document& document_;
+    std::shared_ptr<const report::Document> document_;
     report::PagePainter painter_;
     double zoom_ = 1;
     int page_ = 0;

@@ -22,8 +22,9 @@
 namespace vortil {
 
 PreviewWindow::PreviewWindow(report::Document document, PdfOptions pdf, bool showsEditButton)
-    : document_(std::move(document)), pdf_(std::move(pdf)), toolBar_(named<QToolBar>("BarHerramientas", this)),
-      view_(named<PageView>("VistaPaginas", document_, this)), outlineModel_(new OutlineModel(document_, this)) {
+    : document_(std::make_shared<report::Document>(std::move(document))), pdf_(std::move(pdf)),
+      toolBar_(named<QToolBar>("BarHerramientas", this)), view_(named<PageView>("VistaPaginas", document_, this)),
+      outlineModel_(new OutlineModel(document_, this)) {
     setUpDialog(*this, "FrmPreliminar", "Presentación Preliminar");
     auto* splitter = new QSplitter(this);
     splitter->addWidget(buildOutline());
@@ -51,12 +52,6 @@ PreviewWindow::PreviewWindow(report::Document document, PdfOptions pdf, bool sho
     resize(QSize(1100, 900).boundedTo(screen()->availableSize() * 0.92));
 }
 
-PreviewWindow::~PreviewWindow() {
-    // They refer to the document, which would otherwise go before them.
-    delete view_;
-    delete outlineModel_;
-}
-
 QAction* PreviewWindow::addCommand(const char* name, Glyph glyph, const QString& text, const QKeySequence& keys,
                                    std::function<void()> handler) {
     auto* action = named<QAction>(name, glyphIcon(glyph), text, this);
@@ -71,15 +66,15 @@ QAction* PreviewWindow::addCommand(const char* name, Glyph glyph, const QString&
 
 void PreviewWindow::addFileCommands() {
     addCommand("ActImprimir", Glyph::Print, "Imprimir", Qt::CTRL | Qt::Key_P,
-               [this] { askAndPrint(document_, view_->currentPage(), pdf_); });
+               [this] { askAndPrint(*document_, view_->currentPage(), pdf_); });
     addCommand("ActAbrir", Glyph::Open, "Abrir un reporte guardado", {}, [this] { load(); });
-    addCommand("ActGuardar", Glyph::Save, "Guardar el reporte", {}, [this] { askAndSave(document_); });
+    addCommand("ActGuardar", Glyph::Save, "Guardar el reporte", {}, [this] { askAndSave(*document_); });
     addCommand("ActExportar", Glyph::Export, "Exportar a PDF…", {}, [this] {
-        if (const auto pages = askForPages(document_, view_->currentPage()))
-            askAndExport(document_, *pages, pdf_);
+        if (const auto pages = askForPages(*document_, view_->currentPage()))
+            askAndExport(*document_, *pages, pdf_);
     });
     addCommand("ActExportarRapido", Glyph::QuickExport, "Exportar todo a PDF", {},
-               [this] { askAndExport(document_, allPages(document_), pdf_); });
+               [this] { askAndExport(*document_, allPages(*document_), pdf_); });
     toolBar_->addSeparator();
 }
 
@@ -92,17 +87,18 @@ void PreviewWindow::addZoomCommands() {
     const QString byWidth = "Ancho de página";
     const QString byPage = "Página completa";
     zoom->addItems({"25 %", "50 %", "75 %", "100 %", "150 %", "200 %", byWidth, byPage});
-    const auto apply = [this, byWidth, byPage](QString text) {
+    // Not through `this`: the combo also speaks when it loses the focus, as it does while the window is destroyed.
+    const auto apply = [view = view_, byWidth, byPage](QString text) {
         if (text == byWidth || text == byPage)
-            view_->setZoom(text == byWidth ? view_->zoomForWidth() : view_->zoomForPage());
+            view->setZoom(text == byWidth ? view->zoomForWidth() : view->zoomForPage());
         else
-            view_->setZoom(parseNumber(text.remove('%')).value_or(view_->zoom() * 100) / 100);
-        view_->setFocus();
+            view->setZoom(parseNumber(text.remove('%')).value_or(view->zoom() * 100) / 100);
+        view->setFocus();
     };
-    connect(zoom, &QComboBox::textActivated, this, apply);
-    connect(zoom->lineEdit(), &QLineEdit::returnPressed, this, [zoom, apply] { apply(zoom->currentText()); });
+    connect(zoom, &QComboBox::textActivated, view_, apply);
+    connect(zoom->lineEdit(), &QLineEdit::returnPressed, view_, [zoom, apply] { apply(zoom->currentText()); });
     connect(view_, &PageView::changed, zoom,
-            [this, zoom] { zoom->setEditText(formatFixed(view_->zoom() * 100, 0) + " %"); });
+            [view = view_, zoom] { zoom->setEditText(formatFixed(view->zoom() * 100, 0) + " %"); });
 
     addCommand("ActAlejar", Glyph::ZoomOut, "Alejar", QKeySequence::ZoomOut, [this] { view_->zoomBy(-1); });
     toolBar_->addWidget(zoom);
@@ -157,9 +153,9 @@ void PreviewWindow::addNavigator() {
 
     connect(view_, &PageView::changed, page, [this, page, total, back, forward] {
         const QSignalBlocker quiet(page);
-        page->setRange(1, document_.pageCount());
+        page->setRange(1, document_->pageCount());
         page->setValue(view_->currentPage() + 1);
-        total->setText(QString(" de %1 ").arg(document_.pageCount()));
+        total->setText(QString(" de %1 ").arg(document_->pageCount()));
         for (QAction* action : back)
             action->setEnabled(page->value() > 1);
         for (QAction* action : forward)
@@ -215,15 +211,15 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 
 void PreviewWindow::load() {
     if (std::optional<report::Document> loaded = askAndLoad()) {
-        document_ = std::move(*loaded);
+        *document_ = std::move(*loaded);
         outlineModel_->reload();
         view_->reload();
     }
 }
 
 void PreviewWindow::setUpPage() {
-    if (const std::optional<report::PageSetup> setup = askForPageSetup(document_.pageSetup())) {
-        document_.setPageSetup(*setup);
+    if (const std::optional<report::PageSetup> setup = askForPageSetup(document_->pageSetup())) {
+        document_->setPageSetup(*setup);
         view_->reload();
     }
 }
@@ -232,7 +228,7 @@ void PreviewWindow::findNext() {
     const std::optional<report::Spot> marked = view_->marked();
     const report::Spot from =
         marked && marked->page == view_->currentPage() ? *marked : report::Spot{view_->currentPage()};
-    const std::optional<report::Spot> found = findText(document_, findText_->text(), from);
+    const std::optional<report::Spot> found = findText(*document_, findText_->text(), from);
     findResult_->setText(found ? QString("Página %1").arg(found->page + 1) : QString("No se encontró el texto."));
     if (found)
         view_->reveal(*found);

@@ -21,9 +21,8 @@ class PreviewWindow : public QDialog {
 
 public:
     PreviewWindow(report::Document document, PdfOptions pdf, bool showsEditButton);
-    ~PreviewWindow() override;
 
-    const report::Document& document() const { return document_; }
+    const report::Document& document() const { return *document_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,7 +41,7 @@ private:
     void setUpPage();
     void findNext();
 
-    report::Document document_;
+    std::shared_ptr<report::Document> document_;
     PdfOptions pdf_;
     QToolBar* toolBar_;
     PageView* view_;
