@@ -48,8 +48,18 @@ PreviewWindow::PreviewWindow(report::Document document, PdfOptions pdf, bool sho
     addCommand("ActCerrar", Glyph::Cancel, "Cerrar", {}, [this] { reject(); });
 
     view_->reload();
-    view_->setFocus();
     resize(QSize(1100, 900).boundedTo(screen()->availableSize() * 0.92));
+}
+
+/// The edits of the tool bar speak when they lose the focus, which must not reach a window half destroyed.
+PreviewWindow::~PreviewWindow() {
+    for (const QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    view_->setFocus();
 }
 
 QAction* PreviewWindow::addCommand(const char* name, Glyph glyph, const QString& text, const QKeySequence& keys,
@@ -87,18 +97,17 @@ void PreviewWindow::addZoomCommands() {
     const QString byWidth = "Ancho de página";
     const QString byPage = "Página completa";
     zoom->addItems({"25 %", "50 %", "75 %", "100 %", "150 %", "200 %", byWidth, byPage});
-    // Not through `this`: the combo also speaks when it loses the focus, as it does while the window is destroyed.
-    const auto apply = [view = view_, byWidth, byPage](QString text) {
+    const auto apply = [this, byWidth, byPage](QString text) {
         if (text == byWidth || text == byPage)
-            view->setZoom(text == byWidth ? view->zoomForWidth() : view->zoomForPage());
+            view_->setZoom(text == byWidth ? view_->zoomForWidth() : view_->zoomForPage());
         else
-            view->setZoom(parseNumber(text.remove('%')).value_or(view->zoom() * 100) / 100);
-        view->setFocus();
+            view_->setZoom(parseNumber(text.remove('%')).value_or(view_->zoom() * 100) / 100);
+        view_->setFocus();
     };
-    connect(zoom, &QComboBox::textActivated, view_, apply);
-    connect(zoom->lineEdit(), &QLineEdit::returnPressed, view_, [zoom, apply] { apply(zoom->currentText()); });
+    connect(zoom, &QComboBox::textActivated, this, apply);
+    connect(zoom->lineEdit(), &QLineEdit::returnPressed, this, [zoom, apply] { apply(zoom->currentText()); });
     connect(view_, &PageView::changed, zoom,
-            [view = view_, zoom] { zoom->setEditText(formatFixed(view->zoom() * 100, 0) + " %"); });
+            [this, zoom] { zoom->setEditText(formatFixed(view_->zoom() * 100, 0) + " %"); });
 
     addCommand("ActAlejar", Glyph::ZoomOut, "Alejar", QKeySequence::ZoomOut, [this] { view_->zoomBy(-1); });
     toolBar_->addWidget(zoom);

@@ -21,10 +21,12 @@ class PreviewWindow : public QDialog {
 
 public:
     PreviewWindow(report::Document document, PdfOptions pdf, bool showsEditButton);
+    ~PreviewWindow() override;
 
     const report::Document& document() const { return *document_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

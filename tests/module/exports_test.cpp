@@ -24,7 +24,9 @@ bool isMapped() {
 }
 
 qint64 bytesInUse() {
-    return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
 } // namespace
@@ -142,9 +144,6 @@ TEST_F(Exports, AHundredLoadsGrowNeitherMemoryNorOpenFiles) {
             server = {};
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        // The host window's pixels and Qt's cached drawings are to count the same both times.
-        QCoreApplication::processEvents();
-        frame.repaint();
         QPixmapCache::clear();
         return std::pair(bytesInUse(), QDir("/proc/self/fd").count());
     };

@@ -69,8 +69,7 @@ TEST_P(ServerDataSet, BindsByNameAndGivesTypedFieldsWithoutPadding) {
                                     {"act_hora", FieldType::DateTime},
                                     {"con_fij1", FieldType::Float}};
     query.defineFields(kFields);
-    query.setSql({"select * from nm_contr",
-                  "where cod_carg = :Cargo and cod_carg <> ':text' and cod_carg <= :CARGO",
+    query.setSql({"select * from nm_contr", "where cod_carg = :Cargo and cod_carg <> ':text' and cod_carg <= :CARGO",
                   "and fec_ingr >= :day and fec_ingr <= :DAY"});
     ASSERT_THAT(query.params(), SizeIs(2));
     query.params()[0].value = "OP";
