@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 namespace vortil::velto {
 namespace {
@@ -16,7 +17,11 @@ struct Forms {
     std::unique_ptr<TCaptura> lookup;
 
     Forms() = default;
-    ~Forms() { delete mainForm; }
+    ~Forms() {
+        delete mainForm;
+        // Qt keeps its drawings of the form's controls by their palettes, which no later form will have.
+        QPixmapCache::clear();
+    }
     Q_DISABLE_COPY_MOVE(Forms)
 };
 

@@ -135,6 +135,8 @@ TEST_F(Exports, TheHostMayUnloadWhateverTheModuleIsDoing) {
 
 TEST_F(Exports, AHundredLoadsGrowNeitherMemoryNorOpenFiles) {
     payroll.addContract(1, "Mora", {{1, 100}});
+    // Qt's cache of drawn controls forgets its keys only every half minute, which would hide a leak of ours.
+    QPixmapCache::setCacheLimit(0);
     const auto cycles = [&](int count) {
         for (int cycle = 0; cycle < count; ++cycle) {
             loadAndSelect();
@@ -144,7 +146,6 @@ TEST_F(Exports, AHundredLoadsGrowNeitherMemoryNorOpenFiles) {
             server = {};
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QPixmapCache::clear();
         return std::pair(bytesInUse(), QDir("/proc/self/fd").count());
     };
     const auto [bytesBefore, filesBefore] = cycles(10);
