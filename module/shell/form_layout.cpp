@@ -6,6 +6,7 @@
 #include "ui/widgets.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -39,13 +40,20 @@ Layout* tightLayout(QWidget* parent, int spacing = 0) {
     return layout;
 }
 
-/// A scroll box that asks for the whole height of its content, since it has no vertical scroll bar.
+/// A scroll box that asks for the whole size of its content, since it has no vertical scroll bar.
 class ScrollBox : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
 
     QSize sizeHint() const override { return widget()->minimumSizeHint(); }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(event);
+    }
 };
 
 } // namespace

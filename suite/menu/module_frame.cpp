@@ -5,7 +5,7 @@
 #include "core/wide_text.h"
 #include "ui/widgets.h"
 
-#include <QVBoxLayout>
+#include <QEvent>
 
 namespace vortil::suite {
 namespace {
@@ -30,13 +30,7 @@ ModuleFrame::ModuleFrame() : footer_(plainLabel("LblMenu", {}, this)) {
     setObjectName("FrmMenu");
     setWindowTitle("Menú VORTIL HCM");
     footer_->setFont(suiteFont());
-    footer_->setFixedHeight(kFooterHeight);
     footer_->setIndent(6);
-    footer_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kBorder, 0, kBorder, 0);
-    layout->setSpacing(0);
-    layout->addWidget(footer_, 0, Qt::AlignBottom);
     resize(940, 680);
 }
 
@@ -68,10 +62,9 @@ void ModuleFrame::embed(QWidget& form) {
     form_ = &form;
     footer_->setText(form.windowTitle());
     form.setParent(this);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, &form, 1);
+    fitForm();
     form.show();
     form.setFocus();
-    resize_(height(), width());
 }
 
 void ModuleFrame::unload() {
@@ -83,13 +76,23 @@ void ModuleFrame::unload() {
         unloadModule();
 }
 
-void ModuleFrame::resizeEvent(QResizeEvent* /*event*/) {
-    if (resize_)
-        resize_(height(), width());
+/// Not by a layout, which would place the form before the module has been told its new limits.
+void ModuleFrame::fitForm() {
+    const QMargins kept(kBorder, 0, kBorder, kFooterHeight);
+    footer_->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+    if (!form_)
+        return;
+    setMinimumSize(form_->minimumSizeHint().grownBy(kept));
+    resize_(height(), width());
+    form_->setGeometry(rect() - kept);
 }
 
-void ModuleFrame::closeEvent(QCloseEvent* /*event*/) {
-    unload();
+bool ModuleFrame::event(QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        fitForm();
+    else if (event->type() == QEvent::Close)
+        unload();
+    return QWidget::event(event);
 }
 
 } // namespace vortil::suite

@@ -28,11 +28,11 @@ public:
     QWidget* form() const { return form_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void embed(QWidget& form);
+    void fitForm();
 
     QLabel* footer_;
     SharedLibrary library_;
