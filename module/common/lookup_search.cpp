@@ -42,7 +42,7 @@ void TCaptura::edtBusquedaChange() {
     const Field& field = CdsTmp->field(CmbCampos->currentCode());
     Value wanted;
     try {
-        wanted = convertTo(searchTypeOf(field), edtBusqueda->text());
+        wanted = criterionValue(searchTypeOf(field), edtBusqueda->text(), VTDBQbe1->DateFormat);
     } catch (const ConvertError&) {
         // An earlier text that does not suit either would come back for ever.
         edtBusqueda->setText(edtBusqueda->text() == gStUltBusqueda ? QString() : gStUltBusqueda);

@@ -66,8 +66,12 @@ void freeForms() {
     QCoreApplication::sendEvent(form, &closing);
     form->restoreApplicationEvents();
     // The lookup dialog runs only inside a handler of the form.
-    if (application().interrupt(form))
+    if (application().interrupt(form)) {
+        // The signal that is being delivered may have further handlers.
+        for (const QObject* control : form->findChildren<QObject*>())
+            control->disconnect(form);
         application().releaseWhenIdle(std::move(forms), SharedLibrary::containing(&loaded));
+    }
 }
 
 } // namespace vortil::velto

@@ -54,6 +54,7 @@ private:
     void ValidarParametros();
     void checkEntity();
     void checkPrototype();
+    static bool hasRow(SClientDataSet& query, const ValueList& key);
     static bool isBankOrCorporation(const QString& type) { return type == "BAN" || type == "COR"; }
     QString FormasPago() const { return codeList(paymentForms_, "GEDC"); }
     QString TiposNomina() const { return codeList(payrollTypes_, "NEACPXVD"); }

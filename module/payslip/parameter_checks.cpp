@@ -65,14 +65,21 @@ void TFrmNmVelto::checkEntity() {
     if (data_.gSmCodEnti == 0 && data_.gStTipEnti.isEmpty())
         return;
     require(isBankOrCorporation(data_.gStTipEnti), "Tipo de Entidad No Válida");
-    AbrirConsulta(*data_.QryNmEntid, {application().Tag, data_.gStTipEnti, data_.gSmCodEnti});
-    require(!data_.QryNmEntid->isEmpty(), "Entidad No Existe en la Base de Datos");
+    require(hasRow(*data_.QryNmEntid, {application().Tag, data_.gStTipEnti, data_.gSmCodEnti}),
+            "Entidad No Existe en la Base de Datos");
 }
 
 void TFrmNmVelto::checkPrototype() {
     data_.gSmCodProt = required(parseSmallInt(EdtCodProt->text()), "Código de Prototipo No Válido");
-    AbrirConsulta(*data_.QryNmTProt, {application().Tag, data_.gSmCodProt});
-    require(!data_.QryNmTProt->isEmpty(), "Prototipo No Exite en la Base de Datos");
+    require(hasRow(*data_.QryNmTProt, {application().Tag, data_.gSmCodProt}), "Prototipo No Exite en la Base de Datos");
+}
+
+/// An empty answer is never reused: the row may have been added since.
+bool TFrmNmVelto::hasRow(SClientDataSet& query, const ValueList& key) {
+    if (query.isEmpty())
+        query.close();
+    AbrirConsulta(query, key);
+    return !query.isEmpty();
 }
 
 QString TFrmNmVelto::codeList(const std::vector<CodeBox>& boxes, std::string_view order) {

@@ -18,6 +18,7 @@ struct CodeChoice {
     char code;
     int row;
     int column = 0;
+    int columnSpan = 1;
 };
 
 // Both in tab order.
@@ -25,7 +26,7 @@ constexpr CodeChoice kPayrollTypes[] = {
     {"ChkBoxnom_norm", "Normal", 'N', 0, 0},     {"ChkBoxnom_extr", "Extranómina", 'E', 0, 2},
     {"ChkBoxnom_adic", "Adicional", 'A', 0, 1},  {"ChkBoxnom_cesa", "Cesantías", 'C', 1, 1},
     {"ChkBoxnom_prim", "Primas", 'P', 1, 2},     {"ChkBoxnom_vaca", "Vacaciones", 'V', 1, 0},
-    {"ChkBoxnom_defi", "Definitiva", 'D', 2, 0}, {"ChkBoxnom_prix", "Primas Extralegales", 'X', 2, 1},
+    {"ChkBoxnom_defi", "Definitiva", 'D', 2, 0}, {"ChkBoxnom_prix", "Primas Extralegales", 'X', 2, 1, 2},
 };
 
 constexpr CodeChoice kPaymentForms[] = {
@@ -90,7 +91,7 @@ TFrmNmVelto::TFrmNmVelto(TDtmNmVelto& dataModule) : data_(dataModule) {
     BitBtn1->setIcon(glyphIcon(Glyph::Levels));
     bindCommands();
     chainTabOrder();
-    resize(QSize(676, 504).expandedTo(sizeHint()));
+    resize(676, 504);
     data_.linkTo(*this);
 }
 
@@ -111,7 +112,7 @@ QLayout* TFrmNmVelto::buildPeriod() {
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(0);
     const auto addDate = [&](int column, const char* label, const char* editName, const char* buttonName) {
-        auto* edit = newEdit(editName, 84, this);
+        auto* edit = newEdit(editName, 78, this);
         auto* button = named<TVtFecha>(buttonName, this);
         button->setToolTip("Fecha");
         grid->addWidget(new QLabel(label, this), 0, column);
@@ -137,7 +138,7 @@ QLayout* TFrmNmVelto::buildChoices() {
         grid->setVerticalSpacing(1);
         for (const CodeChoice& choice : choices) {
             boxes.push_back({named<QCheckBox>(choice.name, choice.caption, group), choice.code});
-            grid->addWidget(boxes.back().box, choice.row, choice.column);
+            grid->addWidget(boxes.back().box, choice.row, choice.column, 1, choice.columnSpan);
         }
         return group;
     };

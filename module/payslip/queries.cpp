@@ -35,7 +35,8 @@ void TDtmNmVelto::openForPeriod(SClientDataSet& query, long double employee, con
     query.close();
     bindContract(query, employee, contract);
     query.param("fecinic").value = gDtFecInic;
-    query.param("fecfina").value = gDtFecFina;
+    // An entry of the last day counts, also when it carries a time.
+    query.param("fecfina").value = gDtFecFina.endOfDay();
     query.open();
 }
 

@@ -41,13 +41,10 @@ void TFrmNmVelto::BitBtn1Click() {
     PrepararEmpleados();
     AbrirAuxiliares();
     const int company = application().Tag;
-    for (SClientDataSet* query : {data_.QryNomNivel, data_.QryGnEmpre, data_.QryGnArbol})
+    for (SClientDataSet* query : {data_.QryNomNivel, data_.QryGnEmpre})
         AbrirConsulta(*query, {company});
-    if (data_.QryGnArbol->isEmpty()) {
-        // Left open, it would go on saying so after the tree has been set up.
-        data_.QryGnArbol->close();
+    if (!hasRow(*data_.QryGnArbol, {company}))
         throw Error("No Existe Arbol Por Defecto");
-    }
 
     data_.ProcesarNiveles2();
     for (SClientDataSet* query : {data_.QryGnAAnive, data_.QryGnANivel})
@@ -69,10 +66,14 @@ void TFrmNmVelto::OrdenarEmpleados(int ordering) {
     contracts.close();
     const QString& text = contracts.commandText();
     QStringList lines{text.left(text.indexOf("ORDER BY", 0, Qt::CaseInsensitive)).trimmed()};
-    if (ordering >= 0 && ordering < std::ssize(kOrderings))
+    const bool known = ordering >= 0 && ordering < std::ssize(kOrderings);
+    if (known)
         lines << kOrderings[ordering].sqlLine;
     contracts.setSql(lines);
     contracts.open();
+    // Databases differ on namesakes and on nulls, and a payslip's number must not.
+    if (known)
+        contracts.sortBy(kOrderings[ordering].fields);
     data_.gByOrden = static_cast<qint16>(RdGrpOrden->itemIndex());
 }
 

@@ -152,7 +152,7 @@ private:
     void SeleccionarEmpresa();
     void InicializarQbe();
     void enterSelectedCompany();
-    void returnToCompanyInForce();
+    void returnToCompanyInForce(bool withSelection);
     void leaveEveryCompany();
     void ColorPaneles(const QColor& color);
 

@@ -21,10 +21,11 @@ void TfrmFormaReporte::InicializarQbe() {
 
 /// Whatever fails, the form, the server and the selection are left with one and the same company, or with none.
 void TfrmFormaReporte::cmbEmpresaChange() {
+    const bool hadSelection = DtsFrm->dataSet() && !DtsFrm->dataSet()->isEmpty();
     try {
         enterSelectedCompany();
     } catch (const std::exception&) {
-        returnToCompanyInForce();
+        returnToCompanyInForce(hadSelection);
         throw;
     }
 }
@@ -46,10 +47,12 @@ void TfrmFormaReporte::enterSelectedCompany() {
     companyInForce_ = cmbEmpresa->currentIndex();
 }
 
-void TfrmFormaReporte::returnToCompanyInForce() {
+void TfrmFormaReporte::returnToCompanyInForce(bool withSelection) {
     try {
         cmbEmpresa->select(companyInForce_);
         enterSelectedCompany();
+        if (withSelection)
+            DBQbe1->repeatSelection();
     } catch (const std::exception&) {
         leaveEveryCompany();
     }

@@ -100,6 +100,8 @@ QWidget* TfrmFormaReporte::buildMenus() {
     auto* MnPrincipal = named<QMenuBar>("MnPrincipal", this);
     MnPrincipal->setNativeMenuBar(false);
     MnPrincipal->setFont(font());
+    // However long the engine line is, it does not widen the form.
+    MnPrincipal->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto* Archivo1 = named<QMenu>("Archivo1", "&Archivo", MnPrincipal);
     PresentacinPreliminar1 = addItem(Archivo1, "PresentacinPreliminar1", "Presentación Preliminar");
@@ -178,7 +180,7 @@ QWidget* TfrmFormaReporte::buildWorkArea() {
     Label1 = plainLabel("Label1", "Subtítulo Reporte", content);
     EdtTitulo = named<QLineEdit>("EdtTitulo", content);
     DBGFrm = named<TVortilDBgrid>("DBGFrm", *DtsFrm, TVortilDBgrid::Colors{Qt::white, Qt::white, Qt::blue}, content);
-    DBGFrm->setMinimumSize(644, 144);
+    DBGFrm->setMinimumSize(644, 96);
     DBGFrm->allowEditing();
     // The action panel is placed by hand, on a strip as wide as the form.
     auto* strip = new QWidget(content);

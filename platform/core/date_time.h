@@ -28,6 +28,8 @@ public:
     bool hasTime() const;
     double serial() const;
     DateTime addDays(qint64 days) const;
+    /// The last second of the same day.
+    DateTime endOfDay() const { return DateTime(date(), QTime(23, 59, 59)); }
     /// `YYYY-MM-DD`, with ` HH:MM:SS` only where there is a time.
     QString toIso() const;
 

@@ -15,7 +15,6 @@ class SClientDataSet : public DataSet {
 public:
     SClientDataSet(const QString& name, QString provider, QObject* parent);
 
-    const QString& providerName() const { return provider_; }
     void setRemoteServer(SDCOMConnection* connection) { connection_ = connection; }
 
     /// The text that is sent: the SQL lines, each ended by a carriage return and a line feed.

@@ -20,7 +20,6 @@ class DataSet : public QObject {
     Q_OBJECT
 
 public:
-    enum class State { Closed, Browse, Edit, Insert };
     /// A position, valid until records are added or removed.
     enum class Bookmark : int {};
 
@@ -33,7 +32,6 @@ public:
     Field* findField(const Name& name);
     Field& field(const Name& name);
 
-    State state() const { return state_; }
     bool isOpen() const { return state_ != State::Closed; }
     bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
     void close();
@@ -58,6 +56,9 @@ public:
 
     /// Moves to the first record whose fields, a list such as "a;b", hold these values. Stays where none does.
     bool locate(std::string_view fieldNames, const ValueList& values, Match match = Match::Exact);
+
+    /// Orders the records by those fields, nulls first, and moves to the first.
+    void sortBy(std::string_view fieldNames);
 
     // Changes stay in memory. Moving the cursor posts them.
     void edit();
@@ -98,6 +99,7 @@ protected:
 
 private:
     friend class Field;
+    enum class State { Closed, Browse, Edit, Insert };
 
     const Value& currentValue(int fieldIndex) const;
     void setCurrentValue(int fieldIndex, Value value);

@@ -5,6 +5,26 @@
 #include <algorithm>
 
 namespace vortil {
+namespace {
+
+struct RecordOrder {
+    std::span<const int> fields;
+
+    bool operator()(const ValueList& left, const ValueList& right) const {
+        const auto key = std::ranges::find_if(fields, [&](int index) { return left[index] != right[index]; });
+        return key != fields.end() && left[*key] < right[*key];
+    }
+};
+
+} // namespace
+
+void DataSet::sortBy(std::string_view fieldNames) {
+    cancel();
+    const std::vector<int> keys = fieldIndices(fieldNames);
+    std::ranges::stable_sort(rows_, RecordOrder{keys});
+    notify(true);
+    first();
+}
 
 void DataSet::edit() {
     if (isEditing())
@@ -34,10 +54,7 @@ void DataSet::post() {
             throw DatabaseError(QString("El campo %1 debe tener un valor.").arg(quoted(each.displayLabel())));
     }
 
-    const auto before = [this](const ValueList& left, const ValueList& right) {
-        const auto key = std::ranges::find_if(order_, [&](int index) { return left[index] != right[index]; });
-        return key != order_.end() && left[*key] < right[*key];
-    };
+    const RecordOrder before{order_};
     const bool edited = std::exchange(state_, State::Browse) == State::Edit;
     const bool staysInPlace = edited && !before(editBuffer_, rows_[cursor_]) && !before(rows_[cursor_], editBuffer_);
     if (staysInPlace) {

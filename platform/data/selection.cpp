@@ -58,6 +58,14 @@ public:
         if (comparison == Comparison::IsEmpty || comparison == Comparison::IsNotEmpty)
             return "coalesce(rtrim(cast(" + column + " as text)), '')" +
                    (comparison == Comparison::IsEmpty ? " = ''" : " <> ''");
+        // "Equal" and "not equal" must between them leave nobody out.
+        if (comparison == Comparison::NotEqual)
+            return '(' + column + " is null or " + compare(column, comparison, value) + ')';
+        return compare(column, comparison, value);
+    }
+
+private:
+    QString compare(const QString& column, Comparison comparison, const Value& value) {
         if (value.kind() == Value::Kind::Text)
             return compareText(foldedColumn(column), comparison, foldedText(value.toText()));
         if (value.kind() == Value::Kind::Date && !value.toDateTime().hasTime())
@@ -68,7 +76,6 @@ public:
         return column + operatorOf(comparison) + bind(value);
     }
 
-private:
     QString compareText(const QString& column, Comparison comparison, const QString& text) {
         if (comparison != Comparison::StartsWith && comparison != Comparison::Contains)
             return column + operatorOf(comparison) + bind(text);
@@ -77,7 +84,7 @@ private:
     }
 
     QString compareDay(const QString& column, Comparison comparison, DateTime day) {
-        const DateTime lastSecond(day.date(), QTime(23, 59, 59));
+        const DateTime lastSecond = day.endOfDay();
         if (comparison == Comparison::Equal || comparison == Comparison::NotEqual) {
             const QString from = bind(day);
             return column + (comparison == Comparison::Equal ? " between " : " not between ") + from + " and " +

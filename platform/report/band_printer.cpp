@@ -40,8 +40,10 @@ void applyGrowth(BandLayout& layout) {
 } // namespace
 
 BandPrinter::BandPrinter(Band& band, const Template& report, DateTime now) : band_(&band), report_(&report) {
-    for (const Memo& memo : band.memos)
+    for (const Memo& memo : band.memos) {
         expressions_.emplace_back(memo, report, now);
+        Typeface::of(memo.font); // a missing font raises here, and not while a window paints
+    }
 }
 
 void BandPrinter::declareSums(Sums& sums) const {

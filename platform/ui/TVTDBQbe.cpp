@@ -51,7 +51,7 @@ void TVTDBQbe::askAndSelect() {
                           Refrescar ? Selection() : last_);
     if (application().showModal(dialog) == QDialog::Accepted) {
         last_ = dialog.selection();
-        select(last_);
+        repeatSelection();
     }
 }
 

@@ -19,6 +19,8 @@ public:
     void Inicializar(bool fullAccess);
     /// Reopens the dataset with a condition of the program's own, such as " AND 1=0 ", or with none.
     void Vquery(const QString& condition);
+    /// Reopens the dataset with the criteria that the user last accepted.
+    void repeatSelection() { select(last_); }
 
     /// Restricts every selection to that company. With an empty code there is no company, and every selection is
     /// refused. A button that is never given a code restricts nothing.

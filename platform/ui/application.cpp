@@ -31,7 +31,7 @@ public:
         : owner(handlerOwner), dialog(openDialog), waits(handlerOwner == nullptr) {
         std::vector<Frame*>& frames = instance().frames_;
         // An interrupted handler that was not unwound yet gets no further wait.
-        interrupted = waits && !frames.empty() && frames.back()->interrupted;
+        interrupted = waits && !frames.empty() && !frames.back()->waits && frames.back()->interrupted;
         frames.push_back(this);
     }
 

@@ -38,13 +38,17 @@ QList<Column> columnsOf(const QSqlRecord& record) {
     return columns;
 }
 
-std::vector<ValueList> readRows(QSqlQuery& query, int columnCount) {
+std::vector<ValueList> readRows(QSqlQuery& query, const QList<Column>& columns) {
     std::vector<ValueList> rows;
     while (query.next()) {
         ValueList& row = rows.emplace_back();
-        row.reserve(columnCount);
-        for (int at = 0; at < columnCount; ++at)
-            row.push_back(fromDriver(query.value(at)));
+        row.reserve(columns.size());
+        try {
+            for (int at = 0; at < columns.size(); ++at)
+                row.push_back(fromDriver(query.value(at)));
+        } catch (const ConvertError& error) {
+            throw DatabaseError(QString("Columna %1: %2").arg(columns[std::ssize(row)].name, messageOf(error)));
+        }
     }
     // A failure halfway looks like the end of the rows.
     check(!query.lastError().isValid(), query);
@@ -101,9 +105,12 @@ void Database::openPostgres(const DatabaseSource& source) {
     connection_.setDatabaseName(source.name);
     connection_.setHostName(source.host);
     connection_.setPort(source.port);
-    connection_.setConnectOptions((QStringList{"connect_timeout=10"} + source.options).join(';'));
+    // The user's thread waits for the database, so no wait may be endless.
+    connection_.setConnectOptions(
+        (QStringList{"connect_timeout=10", "keepalives_idle=10", "tcp_user_timeout=30000"} + source.options).join(';'));
     if (!connection_.open(source.user, source.password))
         fail(QString("No se pudo abrir la base de datos %1: ").arg(source.name), connection_.lastError());
+    execute("set lock_timeout = '2s'");
     forbidWriting();
 }
 
@@ -137,7 +144,7 @@ ResultSet Database::query(const QString& text, std::span<const Param> params) {
     run(statement.query, statement.positional.valuesFrom(params));
     if (statement.columns.isEmpty())
         statement.columns = columnsOf(statement.query.record());
-    ResultSet result{statement.columns, readRows(statement.query, static_cast<int>(statement.columns.size()))};
+    ResultSet result{statement.columns, readRows(statement.query, statement.columns)};
     forget.dismiss();
     return result;
 }

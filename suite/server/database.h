@@ -22,7 +22,6 @@ public:
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
-    DatabaseSource::Engine engine() const { return engine_; }
     const QSqlDatabase& connection() const { return connection_; }
 
     /// Runs one SELECT, with `:name` parameters. Each text is prepared once.

@@ -27,13 +27,14 @@ void readOption(DatabaseSource& source, const QString& key, QString value) {
 } // namespace
 
 DatabaseSource DatabaseSource::parse(const QString& text) {
-    if (!text.contains("://") && !QRegularExpression("^postgres(ql)?:").match(text).hasMatch())
+    // Whatever looks like an attempt at a server's address is not taken for a path, which messages would repeat.
+    if (!text.contains(QRegularExpression(R"(://|^postgres(ql)?:|password\s*=|:[^/]*@)")))
         return {.name = QFileInfo(text).absoluteFilePath()};
 
     const QUrl url(text);
-    // An "@" in the path is the end of a password with an unescaped "/", which would show up as the database's name.
+    // An "@" or "=" in the path comes from a misplaced password, which would show up as the database's name.
     if (!url.isValid() || (url.scheme() != "postgresql" && url.scheme() != "postgres") || url.hasFragment() ||
-        url.path().contains('@') || url.query().section('=', 0, 0).contains('@'))
+        url.path().contains(QRegularExpression("[@=]")) || url.query().section('=', 0, 0).contains('@'))
         refuseUrl();
 
     DatabaseSource source{.engine = Engine::PostgreSQL,

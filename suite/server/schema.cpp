@@ -14,13 +14,16 @@ constexpr const char* kSchema =
     ;
 
 /// Qt knows an SQLite column's type only by these plain names. RTRIM ignores trailing blanks, as `char` does.
+/// SQLite would also take a text for a number that it sums, or any text for a date that it compares, and give a wrong
+/// sheet without a word; the checks refuse those.
 constexpr std::pair<const char*, const char*> kSqliteTypes[] = {
     {R"( collate "C")", ""},
+    {R"((num_dias|can_acum|val_acum|sal_nove) double precision)", R"(\1 real check (typeof(\1) in ('real', 'null')))"},
+    {R"((fec_acum|fec_ienc|fec_fenc) timestamp)", R"(\1 timestamp check (\1 is date(\1) or \1 is datetime(\1)))"},
     {R"(\bsmallint\b)", "integer"},
     {R"(\bdouble precision\b)", "real"},
     {R"(\bvarchar\(\d+\))", "text"},
     {R"(\bchar\(\d+\))", "text collate rtrim"},
-    {R"(\btimestamp\b)", "text"},
     {R"(\bbytea\b)", "blob"},
 };
 

@@ -106,6 +106,17 @@ TEST_F(BoundCommands, TheExportHasTheSameColumnsOnEveryLineAndAuditFieldsOnlyWit
     EXPECT_EQ(bound->DBGFrm->currentIndex().row(), 1);
 }
 
+TEST_F(BoundCommands, CalculatedAndLookupFieldsAreNeverExported) {
+    constexpr FieldDef kFields[] = {{"ind_acti", FieldType::Text},
+                                    {.name = "edad", .type = FieldType::Integer, .kind = FieldKind::Calculated},
+                                    {.name = "jefe", .type = FieldType::Text, .kind = FieldKind::Lookup},
+                                    {"cod_empl", FieldType::Float}};
+    open();
+    bound->data.QryNmContr->defineFields(kFields);
+    bound->data.QryNmContr->open();
+    EXPECT_THAT(exportedLines(), ElementsAre("\t1", "\t2", ""));
+}
+
 TEST_F(BoundCommands, KindTwoIsAnXmlPacket) {
     open();
     bound->ExportarTexto(2, payroll.file("lista.xml"));

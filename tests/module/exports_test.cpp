@@ -94,7 +94,10 @@ TEST_F(Exports, TheHostEmbedsTheFormAndGetsItsHandlersBack) {
 TEST_F(Exports, TheHostMayUnloadWhateverTheModuleIsDoing) {
     for (int id = 1; id <= 4; ++id)
         payroll.addContract(id, "Mora", {{1, 100}});
-    const auto unload = [&](QDialog&) { frame.close(); };
+    const auto unload = [&](QDialog&) {
+        frame.close();
+        application().processMessages(); // the host's own code is not interrupted
+    };
     const auto unloadAtSecond = [&](const QString& provider) {
         server.before = [&, provider, seen = 0](const QString& call) mutable {
             if (call == provider && ++seen == 2)
@@ -110,6 +113,7 @@ TEST_F(Exports, TheHostMayUnloadWhateverTheModuleIsDoing) {
              dialogs.expect("FrmPreliminar", [](QDialog& preview) { clerk::press(preview, "ActGuardar"); });
              dialogs.expect("DlgArchivo", unload);
          }},
+        {"NotasVortil", [&] { dialogs.expect("FrmNotas", unload); }},
         {"DBQbe1", [&] { dialogs.expect("FrmQbe", unload); }},
         {"VPField1",
          [&] {

@@ -74,21 +74,6 @@ TEST_F(Faults, EveryServerCallOfTheLevelsMayFail) {
                  });
 }
 
-TEST_F(Faults, ALockedFileOrAMissingTableIsAMessageUntilItIsMended) {
-    loadAndSelect();
-    const std::pair<const char*, const char*> cases[] = {
-        {"begin exclusive", "rollback"},
-        {"alter table nm_encar rename to gone", "alter table gone rename to nm_encar"}};
-    for (const auto& [damage, repair] : cases) {
-        payroll.sql(damage);
-        EXPECT_FALSE(previewComes("BitBtnPrelimin"));
-        EXPECT_THAT(messages(), ElementsAre(Has("Error de base de datos")));
-        payroll.sql(repair);
-        select();
-        expectSoundPayslips();
-    }
-}
-
 TEST_F(Faults, ATruncatedOrForeignFileIsAMessageAndStaysAsItIs) {
     const suite::Launch launch = launchFor("ADMIN");
     const QByteArray sound = readFile(payroll.sourceText());
@@ -122,9 +107,9 @@ TEST_F(Faults, HostileLoadArgumentsEndInAMessageOrAWorkingForm) {
     }
 }
 
-class OddData : public testing::WithParamInterface<Engine>, public Faults {
+class FaultsOnBoth : public testing::WithParamInterface<Engine>, public Faults {
 protected:
-    OddData() : Faults(GetParam()) {}
+    FaultsOnBoth() : Faults(GetParam()) {}
 
     /// Sets to `value`, as far as it fits, every optional column that does not decide who is paid what.
     void overwrite(bool textsOnly, const Value& value) {
@@ -151,9 +136,9 @@ protected:
         expectSoundLevels();
     }
 };
-ON_BOTH_DATABASES(OddData);
+ON_BOTH_DATABASES(FaultsOnBoth);
 
-TEST_P(OddData, HostileTextsAndNullsInTheColumnsChangeNoFigure) {
+TEST_P(FaultsOnBoth, HostileTextsAndNullsInTheColumnsChangeNoFigure) {
     payroll.sql("insert into nm_encar (cod_empr, cod_empl, nro_cont, fec_fenc) values (1, 1, 'C1', '2025-09-10')");
     payroll.sql("insert into nm_noved values (1, 1, 'C1', 60, 5)");
     for (const QString& text : hostileTexts()) {
@@ -165,7 +150,7 @@ TEST_P(OddData, HostileTextsAndNullsInTheColumnsChangeNoFigure) {
     expectSoundFigures();
 }
 
-TEST_P(OddData, HostileTextsInEditsAndCriteriaFindNothingAndBreakNothing) {
+TEST_P(FaultsOnBoth, HostileTextsInEditsAndCriteriaFindNothingAndBreakNothing) {
     load();
     for (const QString& text : hostileTexts()) {
         SCOPED_TRACE(text.left(30).toStdString());
@@ -184,6 +169,21 @@ TEST_P(OddData, HostileTextsInEditsAndCriteriaFindNothingAndBreakNothing) {
     }
     select();
     expectSoundPayslips();
+}
+
+TEST_P(FaultsOnBoth, ALockOrAMissingTableIsAMessageUntilItIsMended) {
+    loadAndSelect();
+    const std::pair<const char*, const char*> cases[] = {
+        {GetParam() == Engine::SQLite ? "begin exclusive" : "begin; lock nm_preno", "rollback"},
+        {"alter table nm_encar rename to gone", "alter table gone rename to nm_encar"}};
+    for (const auto& [damage, repair] : cases) {
+        payroll.sql(damage);
+        EXPECT_FALSE(previewComes("BitBtnPrelimin"));
+        EXPECT_THAT(messages(), ElementsAre(Has("Error de base de datos")));
+        payroll.sql(repair);
+        select();
+        expectSoundPayslips();
+    }
 }
 
 class Outage : public Faults {

@@ -40,6 +40,10 @@ TEST_F(QueryHelper, AsksTheServerOnlyForNewValues) {
     server.calls.clear();
     EXPECT_EQ(errorOf([&] { AbrirConsulta(query, {1}); }), "No se ha asignado el parámetro 2 de la consulta QryPrueba");
 
+    query.param("b").direction = Param::Direction::Output;
+    AbrirConsulta(query, {1});
+    server.calls.clear();
+
     AbrirConsulta(query, {1, 70000});
     EXPECT_EQ(query.param("b").value, 4464);
     query.last();

@@ -44,6 +44,9 @@ TEST_F(ParameterForm, EachCheckHasItsMessageAndTheTypedTextStays) {
         EXPECT_FALSE(enabled("BitBtnPrelimin"));
     }
     EXPECT_EQ(textOf(form(), "EdtCodProt"), "3");
+    payroll.sql("insert into nm_tprot (cod_empr, cod_prot) values (1, 3)");
+    click(form(), "BtnDatos");
+    EXPECT_THAT(messages(), IsEmpty());
 
     acceptParameters({"EdtFecInic=01/12/2025", "EdtSecuencial=10,5", "EdtTipEnti=COR", "EdtCodEnti=5"});
     EXPECT_FALSE(enabled("EdtFecInic") || enabled("ChkSaldos") || enabled("VPField1"));
@@ -142,6 +145,8 @@ TEST_F(ParameterForm, GridEditsReachNoPayslip) {
 }
 
 TEST_F(ParameterForm, ButtonsAreDecoratedAndShowTheirHintsAndNotes) {
+    QApplication::processEvents();
+    EXPECT_EQ(form().minimumSizeHint().expandedTo({676, 504}), QSize(676, 504));
     const QString resting = textOf(form(), "PnlHint");
     const auto hintOver = [&](const char* name) {
         QEnterEvent enter({}, {}, {});

@@ -11,7 +11,7 @@ TEST_P(Payslips, OneSheetWorkedOutByHand) {
     payroll.addContract(
         1012345678, "Muñoz Peña",
         {{1, 1'000'000, 15, 15, "2025-09-01"},
-         {1, 1'000'000.5, 15, 15, "2025-09-30", "X"},
+         {1, 1'000'000.5, 15, 15, "2025-09-30 16:00:00", "X"},
          {1, 77, 1, 1, "2025-08-31"},
          {1, 88, 1, 1, "2025-10-01"},
          {1, 99, 1, 1, "2025-09-15", "V"},
@@ -138,6 +138,13 @@ TEST_P(Payslips, EachOrderingAndItsCostCentreOrDependency) {
                 ElementsAre("Centro de Costos: 30 NO EXISTE BASE DE DATOS", "Centro de Costos: 10 Planta 1",
                             "Centro de Costos: 20 " + QString("il").repeated(17) + "i"));
     EXPECT_THAT(centres.mid(17, 2), ElementsAre("Dependencia: 99 NO ASIGNADO", "Dependencia: 22 Tintes"));
+}
+
+TEST_P(Payslips, NamesakesAndNullsAreNumberedAlikeOnBothDatabases) {
+    for (const int id : {3, 1, 4, 2})
+        payroll.addContract(id, "Mora", {{1, 1}}, id == 4 ? "cod_ccos = null" : "");
+    loadAndSelect({"RdGrpOrden=3"});
+    EXPECT_THAT(summaries(payslips()), ElementsAre(Has("1 4 "), Has("2 1 "), Has("3 2 "), Has("4 3 ")));
 }
 
 TEST_P(Payslips, AnAffiliationThatStartsAfterThePeriodNamesThePreviousEntity) {

@@ -45,6 +45,7 @@ TEST_P(Selecting, CriteriaFindTheRightEmployeesOfTheCurrentCompanyAndNeverPileUp
         {{{"Apellidos", "empieza por", "o'n"}}, "2"},
         {{{"Apellidos", "contiene", "%"}}, "2"},
         {{{"Apellidos", "es igual a", "x' or '1'='1"}}, ""},
+        {{{"Cargo", "es distinto de", "op"}}, "3"},
         {{{"Cargo", "está vacío", ""}}, "3"},
         {{{"Fecha Ingreso", "es mayor o igual que", "01/02/2020"}}, "2"},
         {{{"Fecha Ingreso", "no está vacío", ""}}, "1 2"},
@@ -125,7 +126,7 @@ TEST_P(Selecting, AFailedCompanyChangeLeavesOneCompanyEverywhereOrNone) {
         server.fail(step);
         changeCompany(Qt::Key_Down);
         EXPECT_THAT(messages(), ElementsAre(Has("falla de prueba")));
-        EXPECT_EQ(company(), "1 UNO 1");
+        EXPECT_EQ(company() + ": " + ids(), "1 UNO 1: 1 2 3");
         select();
         EXPECT_EQ(ids(), "1 2 3");
     }

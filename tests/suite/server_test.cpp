@@ -67,6 +67,12 @@ TEST_P(Server, NoTextChangesData) {
     EXPECT_THAT(server.fetch("DtsPTemporal", "select * from nm_conce", {}).rows, SizeIs(22));
 }
 
+TEST(Schema, SqliteRefusesWhatItWouldSumOrCompareWrongly) {
+    TestPayroll payroll(Engine::SQLite);
+    EXPECT_THROW(payroll.addContract(1, "Mora", {{1, "1.423.500,00"}}), DatabaseError);
+    EXPECT_THROW(payroll.addContract(2, "Mora", {{.date = "30/09/2025"}}), DatabaseError);
+}
+
 TEST(Source, AWrongPathIsAnErrorAndNoNewFile) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("typo.sqlite");
@@ -78,7 +84,8 @@ TEST(Source, NoMessageShowsThePassword) {
     for (const char* url :
          {"postgresql://ana:s3cret@127.0.0.1:1/pay", "postgresql://127.0.0.1:1/pay?password=s3cret",
           "postgre://ana:s3cret@host/pay", "postgresql:/ana:s3cret@host/pay", "postgresql://ana:1/s3cret@host/pay",
-          "postgresql://ana:s3cret#@host/pay", "postgresql://ana:1?s3cret@host/pay"}) {
+          "postgresql://ana:s3cret#@host/pay", "postgresql://ana:1?s3cret@host/pay", "host=db password=s3cret",
+          "ana:s3cret@db/pay", "postgresql://db/pay&password=s3cret"}) {
         const QString message = errorOf([&] { const suite::PayrollServer server(suite::DatabaseSource::parse(url)); });
         EXPECT_THAT(message, Has("base de datos")) << url;
         EXPECT_THAT(message, Not(Has("s3cret"))) << url;
