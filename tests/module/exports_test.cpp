@@ -12,8 +12,6 @@
 
 #include <malloc.h>
 
-extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
-
 #define EXPORT(name) library.entry<decltype(name)>(#name)
 
 namespace vortil::test {
@@ -23,9 +21,9 @@ bool isMapped() {
     return readFile("/proc/self/maps").contains("CNmVelto.vrtx");
 }
 
+/// Of the C library's heap. Under AddressSanitizer, which has its own and adds an exit handler to it at every load,
+/// this stands still, and LeakSanitizer does the looking.
 qint64 bytesInUse() {
-    if (__sanitizer_get_current_allocated_bytes)
-        return __sanitizer_get_current_allocated_bytes();
     return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
