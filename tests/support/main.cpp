@@ -8,6 +8,12 @@ extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserv
     return "leak:libfontconfig";
 }
 
+/// GCC 12's sanitizers guess the bounds of a loaded library's thread-local block, and the leak check crashes on the
+/// rare address that fools them.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("LC_ALL", "C.UTF-8");
