@@ -4,9 +4,9 @@
 #include "clerk/dialog_script.h"
 #include "core/files.h"
 #include "menu/module_frame.h"
-#include "server/sample_payroll.h"
+#include "preview/preview_window.h"
+#include "sample/sample_period.h"
 #include "sql_floor.h"
-#include "ui/preview_window.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "clerk/controls.h"
 
+#include "controls/radio_group.h"
 #include "core/date_text.h"
 #include "core/number_text.h"
-#include "ui/radio_group.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/TVTDBQbe.h"
-#include "ui/TVortilDBgrid.h"
-#include "ui/TVtCmbCodigo.h"
+#include "controls/TVTDBQbe.h"
+#include "controls/TVortilDBgrid.h"
+#include "controls/TVtCmbCodigo.h"
 
 #include <QDialog>
 

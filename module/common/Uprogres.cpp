@@ -1,9 +1,9 @@
 #include "common/Uprogres.h"
 
+#include "controls/logo.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
-#include "ui/logo.h"
 #include "ui/widgets.h"
 
 #include <QCoreApplication>

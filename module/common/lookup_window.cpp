@@ -1,9 +1,10 @@
 #include "common/DLLUFORM.h"
 
-#include "ui/TVNavegador.h"
+#include "controls/TVNavegador.h"
+#include "controls/logo.h"
 #include "ui/application.h"
+#include "ui/colors.h"
 #include "ui/glyphs.h"
-#include "ui/logo.h"
 #include "ui/widgets.h"
 
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "common/DLLUFORM.h"
 #include "payslip/UNmVelto.h"
+#include "ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,8 +69,7 @@ void freeForms() {
     // The lookup dialog runs only inside a handler of the form.
     if (application().interrupt(form)) {
         // The signal that is being delivered may have further handlers.
-        for (const QObject* control : form->findChildren<QObject*>())
-            control->disconnect(form);
+        disconnectControls(*form);
         application().releaseWhenIdle(std::move(forms), SharedLibrary::containing(&loaded));
     }
 }

@@ -2,7 +2,7 @@
 
 #include "data/SClientDataSet.h"
 #include "data/memory_dataset.h"
-#include "ui/report.h"
+#include "preview/report.h"
 
 namespace vortil::velto {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/TVtFecha.h"
+#include "controls/radio_group.h"
 #include "payslip/DNmVelto.h"
 #include "shell/UPARAREP.h"
-#include "ui/TVtFecha.h"
-#include "ui/radio_group.h"
 
 class QCheckBox;
 class QGridLayout;

@@ -19,6 +19,7 @@ constexpr std::pair<const char*, FieldType> kParamTypes[] = {
 
 struct Query {
     const char* name;
+    const char* provider;
     SClientDataSet* TDtmNmVelto::*member;
     /// None: the fields are the columns of each result.
     std::span<const FieldDef> fields;
@@ -45,43 +46,44 @@ QStringList treeNodes() {
 std::vector<Query> storedQueries() {
     using Module = TDtmNmVelto;
     return {
-        {"QryNmContr", &Module::QryNmContr, fields::kNmContr, sql_texts::storedContracts()},
-        {"QryNmEntid", &Module::QryNmEntid, fields::kNmEntid, {
+        {"QryNmContr", "DtsPNmContr", &Module::QryNmContr, fields::kNmContr, sql_texts::storedContracts()},
+        {"QryNmEntid", "DtsPNmEntid", &Module::QryNmEntid, fields::kNmEntid, {
             "select cod_empr, cod_enti, nom_enti, tip_enti ",
             "from nm_entid ",
             "where cod_empr = :codempr",
             "  and tip_enti = :tipenti",
             "  and cod_enti = :codenti",
             "  and cod_sucu = 0"}},
-        {"QryGnCcost", &Module::QryGnCcost, fields::kGnCcost, {
+        {"QryGnCcost", "DtsPGnCcost", &Module::QryGnCcost, fields::kGnCcost, {
             "select cod_ccos, nom_ccos",
             "from gn_ccost",
             "where cod_empr = :codempr"}},
-        {"QryNmNoved", &Module::QryNmNoved, fields::kNmNoved, {
+        {"QryNmNoved", "DtsPNmNoved", &Module::QryNmNoved, fields::kNmNoved, {
             "select sum(sal_nove) as sal_nove",
             "from nm_noved",
             "where cod_empr = :codempr",
             "  and cod_empl  = :codempl",
             "  and nro_cont = :nrocont",
             "  and cod_conc = :codconc"}},
-        {"QryNiveles", &Module::QryNiveles, {}, treeNodes() << ""},
-        {"QryBiCargo", &Module::QryBiCargo, fields::kBiCargo, {
+        {"QryNiveles", "DtsPNiveles", &Module::QryNiveles, {}, treeNodes() << ""},
+        {"QryBiCargo", "DtsPBiCargo", &Module::QryBiCargo, fields::kBiCargo, {
             "select cod_carg, nom_carg",
             "from bi_cargo",
             "where cod_empr = :codempr"}},
-        {"QryGnEmpre", &Module::QryGnEmpre, {}, {
+        {"QryGnEmpre", "DtsPGnEmpre", &Module::QryGnEmpre, {}, {
             "select nom_empr, nit_empr, bmp_repo",
             "from gn_empre",
             "where cod_empr = :codempr"}},
-        {"QryNmAcumu", &Module::QryNmAcumu, fields::kNmAcumu, sql_texts::accumulations("nm_acumu", "'N'")},
-        {"QryNmCuent", &Module::QryNmCuent, fields::kNmCuent, {
+        {"QryNmAcumu", "DtsPNmAcumu", &Module::QryNmAcumu, fields::kNmAcumu,
+            sql_texts::accumulations("nm_acumu", "'N'")},
+        {"QryNmCuent", "DtsPNmCuent", &Module::QryNmCuent, fields::kNmCuent, {
             "SELECT COD_ENTI, NRO_CUEN, TIP_ENTI",
             "FROM NM_CUENT",
             "WHERE COD_EMPR = :CODEMPR",
             "  AND COD_EMPL = :CODEMPL",
             "  AND NRO_CONT = :NROCONT",
             "  AND TIP_ENTI IN ('COR', 'BAN')"}},
-        {"QryNmCuent2", &Module::QryNmCuent2, fields::kNmCuent2, {
+        {"QryNmCuent2", "DtsPNmCuent2", &Module::QryNmCuent2, fields::kNmCuent2, {
             "SELECT COD_EMPR, COD_EMPL, NRO_CONT,COD_ENTI, TIP_ENTI,",
             "               FEC_INIC,ANT_ENTI ",
             "FROM    NM_CUENT ",
@@ -89,7 +91,7 @@ std::vector<Query> storedQueries() {
             "  AND COD_EMPL = :CODEMPL",
             "  AND NRO_CONT = :NROCONT",
             "  AND TIP_ENTI = :TIPENTI"}},
-        {"QryNmEncar", &Module::QryNmEncar, fields::kNmEncar, {
+        {"QryNmEncar", "DtsPNmEncar", &Module::QryNmEncar, fields::kNmEncar, {
             "SELECT SUE_BASI, SUE_BASR, FEC_INIC, FEC_FINA, COD_CARR, COD_CARG,",
             "       CON_FIJ1, CON_FIJ2, CON_FIJ3, ENC_ATRA",
             "FROM NM_ENCAR",
@@ -99,53 +101,53 @@ std::vector<Query> storedQueries() {
             "    OR (FEC_FENC >= :FECINI2 AND FEC_FENC <= :FECFIN2)",
             "    OR (FEC_IENC <= :FECINI3 AND FEC_FENC >= :FECFIN3))",
             "ORDER BY ENC_ATRA ASC, FEC_FENC DESC"}},
-        {"QryNmTProt", &Module::QryNmTProt, fields::kNmTProt, {
+        {"QryNmTProt", "DtsPNmTProt", &Module::QryNmTProt, fields::kNmTProt, {
             "select cod_prot, nom_prot from nm_tprot",
             "where cod_empr = :codempr",
             "and cod_prot = :codprot"}},
-        {"QryNmProto", &Module::QryNmProto, fields::kNmProto, {
+        {"QryNmProto", "DtsPNmProto", &Module::QryNmProto, fields::kNmProto, {
             "select cod_prot, cod_conc from nm_proto",
             "where cod_empr = :codempr",
             "  and cod_prot = :codprot"}},
-        {"QryNmParco", &Module::QryNmParco, fields::kNmParco, {
+        {"QryNmParco", "DtsPNmParco", &Module::QryNmParco, fields::kNmParco, {
             "select cod_salu, cod_pens, cod_fons",
             "from nm_parco",
             "where cod_empr = :codempr"}},
-        {"QryGnNivel", &Module::QryGnNivel, fields::kGnNivel, {
+        {"QryGnNivel", "DtsPGnNivel", &Module::QryGnNivel, fields::kGnNivel, {
             "select nom_nive from gn_nivel",
             "where cod_empr = :codempr",
             "  and cod_arbo = :codarbo",
             "  and ide_arbo = :idearbo",
             "  and num_nive = :numnive",
             "  and cod_nive = :codnive"}},
-        {"QryNomNivel", &Module::QryNomNivel, fields::kNomNivel, {
+        {"QryNomNivel", "DtsPNomNivel", &Module::QryNomNivel, fields::kNomNivel, {
             "select cod_arbo, ide_arbo, num_nive, nom_nive",
             "from gn_nivel",
             "where cod_empr = :codempr",
             "  and cod_nive = 0"}},
-        {"QryGnAnive", &Module::QryGnAnive, {}, treeNodes()
+        {"QryGnAnive", "DtsPGnAnive", &Module::QryGnAnive, {}, treeNodes()
             << "and a.cod_arbo = :codarbo"
             << "and a.rmt_aniv = :rmtaniv"},
-        {"QryGnArbol", &Module::QryGnArbol, {}, {
+        {"QryGnArbol", "DtsPGnArbol", &Module::QryGnArbol, {}, {
             "select cod_arbo",
             "from gn_arbol",
             "where cod_empr = :codempr",
             "  and ide_arbo = 'BI'",
             "  and cap_fija = 'S'"}},
-        {"QryGnANivel", &Module::QryGnANivel, fields::kGnANivel, {
+        {"QryGnANivel", "DtsPGnANivel", &Module::QryGnANivel, fields::kGnANivel, {
             "select num_nive, cod_nive, nom_nive",
             "from gn_nivel",
             "where cod_empr = :codempr",
             "  and cod_arbo = :codarbo",
             "  and ide_arbo = :idearbo"}},
-        {"QryGnAAnive", &Module::QryGnAAnive, fields::kGnAAnive, {
+        {"QryGnAAnive", "DtsPGnAAnive", &Module::QryGnAAnive, fields::kGnAAnive, {
             "select rmt_aniv, num_nive, cod_nive, rmt_ante",
             "from gn_anive",
             "where cod_empr = :codempr",
             "  and cod_arbo = :codarbo",
             "  and ide_arbo = :idearbo",
             "order by rmt_ante"}},
-        {"QryTemporal", &Module::QryTemporal, {}, {}},
+        {"QryTemporal", "DtsPTemporal", &Module::QryTemporal, {}, {}},
     };
 }
 
@@ -164,8 +166,7 @@ void declareParamTypes(SClientDataSet& dataSet) {
 
 void TDtmNmVelto::createDataSets() {
     for (const Query& query : storedQueries()) {
-        const QString name = query.name;
-        auto* dataSet = new SClientDataSet(name, "DtsP" + name.mid(3), this);
+        auto* dataSet = new SClientDataSet(query.name, query.provider, this);
         dataSet->defineFields(query.fields);
         dataSet->setSql(query.sql);
         declareParamTypes(*dataSet);

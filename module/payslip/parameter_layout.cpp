@@ -1,6 +1,7 @@
 #include "payslip/UNmVelto.h"
 
 #include "payslip/orderings.h"
+#include "ui/colors.h"
 #include "ui/glyphs.h"
 #include "ui/widgets.h"
 
@@ -80,8 +81,8 @@ TFrmNmVelto::TFrmNmVelto(TDtmNmVelto& dataModule) : data_(dataModule) {
         subtitle->setEnabled(false);
     }
     DBGFrm->setColumns(gridColumns());
-    for (const QString name : {"Permiso", "Error"})
-        (new SClientDataSet("Qry" + name, "DtsP" + name, this))->setRemoteServer(DCOMCnction);
+    (new SClientDataSet("QryPermiso", "DtsPPermiso", this))->setRemoteServer(DCOMCnction);
+    (new SClientDataSet("QryError", "DtsPError", this))->setRemoteServer(DCOMCnction);
 
     addParameterArea(buildHeading());
     addParameterArea(buildChoices());

@@ -3,6 +3,7 @@
 #include "common/UGnLibre.h"
 #include "core/date_text.h"
 #include "core/format_settings.h"
+#include "ui/colors.h"
 #include "ui/widgets.h"
 
 #include <QCheckBox>

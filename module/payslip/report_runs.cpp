@@ -66,14 +66,18 @@ void TFrmNmVelto::OrdenarEmpleados(int ordering) {
     contracts.close();
     const QString& text = contracts.commandText();
     QStringList lines{text.left(text.indexOf("ORDER BY", 0, Qt::CaseInsensitive)).trimmed()};
-    const bool known = ordering >= 0 && ordering < std::ssize(kOrderings);
-    if (known)
+    QStringList keys;
+    if (ordering >= 0 && ordering < std::ssize(kOrderings)) {
         lines << kOrderings[ordering].sqlLine;
+        keys = kOrderings[ordering].fields();
+    }
     contracts.setSql(lines);
     contracts.open();
     // Databases differ on namesakes and on nulls, and a payslip's number must not.
-    if (known)
-        contracts.sortBy(kOrderings[ordering].fields);
+    contracts.sortBy((keys << "cod_empl"
+                           << "nro_cont")
+                         .join(';')
+                         .toStdString());
     data_.gByOrden = static_cast<qint16>(RdGrpOrden->itemIndex());
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "controls/TFrmCliAncestro.h"
+#include "controls/TVNotas.h"
+#include "controls/TVTDBQbe.h"
+#include "controls/TVortilDBgrid.h"
+#include "controls/TVtCmbCodigo.h"
 #include "shell/login_context.h"
-#include "ui/TFrmCliAncestro.h"
-#include "ui/TVNotas.h"
-#include "ui/TVTDBQbe.h"
-#include "ui/TVortilDBgrid.h"
-#include "ui/TVtCmbCodigo.h"
 #include "ui/application.h"
 
 #include <optional>
@@ -182,12 +182,13 @@ private:
     QString gStMaquina;
     qint16 gSmCantHilos = 0;
 
-    struct ApplicationEvents {
+    /// What the application's hint and exception events were before the start-up.
+    struct HostHandlers {
         decltype(Application::OnHint) hint;
         decltype(Application::OnException) exception;
     };
 
-    std::optional<ApplicationEvents> hostEvents_;
+    std::optional<HostHandlers> hostHandlers_;
     bool startedUp_ = false;
     /// The combo's entry of the last company change that succeeded; -1 while no company is in force.
     int companyInForce_ = -1;

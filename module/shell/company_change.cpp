@@ -1,6 +1,7 @@
 #include "shell/UPARAREP.h"
 
 #include "core/number_text.h"
+#include "ui/colors.h"
 #include "ui/widgets.h"
 
 namespace vortil::velto {

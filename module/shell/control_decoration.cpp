@@ -1,8 +1,8 @@
 #include "shell/UPARAREP.h"
 
+#include "controls/TVNavegador.h"
+#include "controls/TVtFecha.h"
 #include "shell/bitmaps.h"
-#include "ui/TVNavegador.h"
-#include "ui/TVtFecha.h"
 
 namespace vortil::velto {
 namespace {

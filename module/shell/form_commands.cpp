@@ -1,9 +1,9 @@
 #include "shell/UPARAREP.h"
 
+#include "controls/TFrmGnAcerc.h"
+#include "preview/report.h"
 #include "shell/bitmaps.h"
 #include "shell/screen_cursor.h"
-#include "ui/TFrmGnAcerc.h"
-#include "ui/report.h"
 #include "ui/widgets.h"
 
 #include <QMenu>

@@ -1,8 +1,9 @@
 #include "shell/UPARAREP.h"
 
+#include "controls/logo.h"
 #include "shell/bitmaps.h"
+#include "ui/colors.h"
 #include "ui/glyphs.h"
-#include "ui/logo.h"
 #include "ui/widgets.h"
 
 #include <QBoxLayout>

@@ -116,15 +116,15 @@ void TfrmFormaReporte::configureConnection() {
 }
 
 void TfrmFormaReporte::AsignarEventosApp() {
-    hostEvents_ = {application().OnHint, application().OnException};
+    hostHandlers_ = {application().OnHint, application().OnException};
     application().OnHint = [this] { MostrarAyuda(); };
     application().OnException = [this](QObject*, const std::exception* error) { AppException(error); };
 }
 
 void TfrmFormaReporte::restoreApplicationEvents() {
-    if (const std::optional<ApplicationEvents> events = std::exchange(hostEvents_, std::nullopt)) {
-        application().OnHint = events->hint;
-        application().OnException = events->exception;
+    if (const std::optional<HostHandlers> handlers = std::exchange(hostHandlers_, std::nullopt)) {
+        application().OnHint = handlers->hint;
+        application().OnException = handlers->exception;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/application.h"
 
 #include "core/errors.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -108,15 +108,19 @@ void Application::hold(QObject* owner, const std::function<void()>& job) {
 }
 
 void Application::showException(QObject* sender, const std::exception* error) noexcept {
+    const auto showPlainly = [this](const QString& text) {
+        MessageBox box(QMessageBox::Critical, title, text);
+        showModal(box);
+    };
     try {
         try {
             // A copy, since the handler may be replaced while its dialog is open.
             if (const auto handler = OnException)
                 handler(sender, error);
             else
-                showError(describe(error));
+                showPlainly(describe(error));
         } catch (const std::exception& failure) {
-            showError(messageOf(failure));
+            showPlainly(messageOf(failure));
         }
     } catch (const Interrupted&) {
         return;

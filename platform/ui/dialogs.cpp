@@ -1,22 +1,13 @@
 #include "ui/dialogs.h"
 
 #include "ui/application.h"
-#include "ui/widgets.h"
-
-#include <QDialogButtonBox>
+#include "ui/message_box.h"
 
 namespace vortil {
 namespace {
 
-int showBox(QString text, QMessageBox::Icon icon, const QString& caption, QMessageBox::StandardButtons buttons) {
-    // The suite's messages break their lines with a carriage return.
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    QMessageBox box(icon, caption.isEmpty() ? application().title : caption, text, buttons);
-    box.setTextFormat(Qt::PlainText);
-    box.setFont(suiteFont());
-    useSuiteGlyphs(*box.findChild<QDialogButtonBox*>());
-    // Wide enough for its caption, which a short message would cut.
-    box.findChild<QDialogButtonBox*>()->setMinimumWidth(360);
+int showBox(const QString& text, QMessageBox::Icon icon, const QString& caption, QMessageBox::StandardButtons buttons) {
+    MessageBox box(icon, caption.isEmpty() ? application().title : caption, text, buttons);
     return application().showModal(box);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/glyphs.h"
 
-#include "ui/widgets.h"
+#include "ui/colors.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -47,6 +47,11 @@ void setUpDialog(QDialog& dialog, const QString& name, const QString& caption) {
     dialog.setFont(suiteFont());
 }
 
+void disconnectControls(QWidget& window) {
+    for (const QObject* control : window.findChildren<QObject*>())
+        control->disconnect(&window);
+}
+
 void useSuiteGlyphs(QDialogButtonBox& buttons) {
     for (QAbstractButton* button : buttons.buttons()) {
         const QDialogButtonBox::ButtonRole role = buttons.buttonRole(button);

@@ -9,13 +9,6 @@ class QDialogButtonBox;
 /// Small helpers for building the suite's windows.
 namespace vortil {
 
-/// The colours that the suite's forms know by name.
-namespace colors {
-inline constexpr QColor kInfo{255, 255, 225};
-inline constexpr QColor kInactive{228, 232, 238};
-inline constexpr QColor kBrand{22, 78, 128};
-} // namespace colors
-
 /// Makes a component with its name; its Qt parent owns it.
 template <class Component, class... Arguments>
 Component* named(const QString& name, Arguments&&... arguments) {
@@ -35,6 +28,9 @@ void setBackground(QWidget& widget, const QColor& color);
 
 /// Gives a dialog its name, caption and the suite's font.
 void setUpDialog(QDialog& dialog, const QString& name, const QString& caption);
+
+/// From now on, no signal of the window's controls reaches the window's handlers.
+void disconnectControls(QWidget& window);
 
 void useSuiteGlyphs(QDialogButtonBox& buttons);
 /// "Aceptar" and "Cancelar", which accept and reject the dialog.

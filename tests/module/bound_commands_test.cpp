@@ -1,3 +1,4 @@
+#include "controls/TVNavegador.h"
 #include "core/files.h"
 #include "core/user_settings.h"
 #include "host/life_cycle.h"
@@ -5,7 +6,6 @@
 #include "payslip/DNmVelto.h"
 #include "shell/UPARAREP.h"
 #include "support/module_fixture.h"
-#include "ui/TVNavegador.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #include "support/module_fixture.h"
 #include "ui/application.h"
-#include "ui/widgets.h"
+#include "ui/colors.h"
 
 #include <QComboBox>
 

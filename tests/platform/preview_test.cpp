@@ -1,14 +1,14 @@
 #include "core/files.h"
 #include "data/memory_dataset.h"
+#include "preview/long_task.h"
+#include "preview/page_view.h"
+#include "preview/preview_window.h"
 #include "report/page_painter.h"
 #include "report/pdf_export.h"
 #include "report/prepare.h"
 #include "report/saved_pages.h"
 #include "support/pdf.h"
 #include "support/window_fixture.h"
-#include "ui/long_task.h"
-#include "ui/page_view.h"
-#include "ui/preview_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

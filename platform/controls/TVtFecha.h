@@ -1,0 +1,28 @@
+#pragma once
+
+#include "controls/buttons.h"
+
+#include <QDate>
+
+namespace vortil {
+
+/// A button that opens a calendar. The form's click handler runs after the calendar has closed.
+class TVtFecha : public SpeedButton {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kNothingPicked = "Unknown";
+
+    explicit TVtFecha(QWidget* parent);
+
+    /// The day picked at the last click, in the short date format, or kNothingPicked.
+    const QString& Fecha() const { return picked_; }
+
+private:
+    void pick();
+
+    QString picked_ = kNothingPicked;
+    QDate shown_ = QDate::currentDate();
+};
+
+} // namespace vortil
