@@ -37,9 +37,8 @@ double toMicroseconds(double seconds) {
 
 class Run {
 public:
-    Run(const Scenario& scenario, StatementLog& log)
-        : scenario_(scenario), log_(log),
-          service_([this] { return std::make_unique<LoggingServer>(scenario_.source, log_); }) {}
+    explicit Run(const Scenario& scenario)
+        : scenario_(scenario), service_([this] { return std::make_unique<LoggingServer>(scenario_.source, log_); }) {}
 
     void logIn() {
         const suite::Launch launch = suite::Launch::forUser(scenario_.source, scenario_.user);
@@ -85,6 +84,15 @@ public:
         return figures;
     }
 
+    /// Previews the payslips once more, to learn which statements they send.
+    const StatementLog& logStatements() {
+        log_.recording = true;
+        dialogs_.expect("FrmPreliminar", &QDialog::reject);
+        clerk::press(form(), "BitBtnPrelimin");
+        stopAtMessages();
+        return log_;
+    }
+
 private:
     QWidget& form() const { return *frame_.form(); }
 
@@ -94,7 +102,7 @@ private:
     }
 
     const Scenario& scenario_;
-    StatementLog& log_;
+    StatementLog log_;
     suite::PayrollService service_;
     clerk::DialogScript dialogs_;
     suite::ModuleFrame frame_;
@@ -103,22 +111,21 @@ private:
 } // namespace
 
 QJsonObject runBenchmark(const Scenario& scenario) {
-    StatementLog log;
-    Run run(scenario, log);
+    Run run(scenario);
     run.logIn();
     run.selectEveryone();
-    log.recording = true;
     const ReportFigures payslips = run.previewAndExport("BitBtnPrelimin", "payslips.pdf");
-    log.recording = false;
     const ReportFigures levels = run.previewAndExport("BitBtn1", "levels.pdf");
     const double peak = peakMegabytes();
+    // In a pass of its own, so that the log counts in none of the figures above.
+    const double floor = run.logStatements().replay(scenario.source);
 
     return {{"payslips", payslips.records},
             {"preview_s", toMicroseconds(payslips.previewSeconds)},
             {"pdf_s", toMicroseconds(payslips.exportSeconds)},
             {"levels_s", toMicroseconds(levels.previewSeconds)},
             {"peak_mb", peak},
-            {"sql_s", toMicroseconds(log.replay(scenario.source))}};
+            {"sql_s", toMicroseconds(floor)}};
 }
 
 } // namespace vortil::bench

@@ -26,7 +26,7 @@ void StatementLog::add(const QString& text, std::span<const Param> params) {
 }
 
 double StatementLog::replay(const suite::DatabaseSource& source) const {
-    const suite::Database database(source, suite::Database::Access::Read);
+    suite::Database database(source, suite::Database::Access::Read);
     // Converted beforehand: the floor is the driver's work alone.
     std::vector<QVariant> bound;
     bound.reserve(values_.size());
@@ -35,6 +35,7 @@ double StatementLog::replay(const suite::DatabaseSource& source) const {
 
     QElapsedTimer clock;
     clock.start();
+    database.beginSnapshot({});
     std::vector<QSqlQuery> queries;
     for (const suite::PositionalText& each : texts_) {
         QSqlQuery& query = queries.emplace_back(database.connection());
@@ -55,6 +56,7 @@ double StatementLog::replay(const suite::DatabaseSource& source) const {
                 query.value(column);
         }
     }
+    database.endSnapshot();
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 

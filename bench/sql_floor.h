@@ -12,7 +12,8 @@ public:
     bool recording = false;
 
     void add(const QString& text, std::span<const Param> params);
-    /// The seconds that they take straight on the database driver: each text prepared once, and every row read.
+    /// The seconds that they take straight on the database driver: in one transaction, each text prepared once, and
+    /// every row read.
     double replay(const suite::DatabaseSource& source) const;
 
 private:
@@ -28,7 +29,8 @@ public:
     LoggingServer(const suite::DatabaseSource& source, StatementLog& log) : PayrollServer(source), log_(log) {}
 
     ResultSet fetch(const QString& provider, const QString& text, std::span<const Param> params) override {
-        if (log_.recording)
+        // The company record is the server's own query, and has no text here.
+        if (log_.recording && !text.isEmpty())
             log_.add(text, params);
         return PayrollServer::fetch(provider, text, params);
     }

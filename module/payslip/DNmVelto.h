@@ -2,6 +2,7 @@
 
 #include "data/SClientDataSet.h"
 #include "data/memory_dataset.h"
+#include "data/snapshot.h"
 #include "preview/report.h"
 
 namespace vortil::velto {
@@ -15,6 +16,8 @@ public:
     /// Takes the connection `DCOMCnction` and the company record `CdsGnEmpre` from the main form, by their names.
     void linkTo(const QObject& mainForm);
 
+    /// Closes every server dataset, so that AbrirConsulta reuses no earlier answer.
+    void closeQueries();
     /// Builds the text of `QryNmContr`, and leaves it closed. The selection adds the company and the user's criteria.
     void EstructurarSQL();
     /// Builds the text of `QryNmAcumu`, and leaves it closed.
@@ -28,8 +31,9 @@ public:
     long double CalculaSaldo(long double pExCodEmpl, const QString& pStNroCont, qint16 pSmCodConc);
 
     /// Fills `CdsNiveles` from the contracts of `QryNmContr`, under the progress window. After a cancel, or an error
-    /// that it has shown, it returns normally with what was summed until then.
-    void ProcesarNiveles2();
+    /// that it has shown, it returns normally with what was summed until then. It ends the run's snapshot before it
+    /// shows an error.
+    void ProcesarNiveles2(Snapshot& snapshot);
 
     SClientDataSet* QryNmContr = nullptr;
     SClientDataSet* QryNmEntid = nullptr;

@@ -75,7 +75,7 @@ private:
     // report_runs.cpp
     void BitBtnReporte();
     void BitBtn1Click();
-    void PrepararEmpleados();
+    [[nodiscard]] Snapshot PrepararEmpleados();
     void OrdenarEmpleados(int ordering);
     void AbrirAuxiliares();
 

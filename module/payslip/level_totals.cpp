@@ -33,16 +33,19 @@ void addTo(Field& sum, long double amount) {
 
 } // namespace
 
-void TDtmNmVelto::ProcesarNiveles2() {
+void TDtmNmVelto::ProcesarNiveles2(Snapshot& snapshot) {
     TFrmProgress progress;
     FrmProgress = &progress;
     const auto finish = qScopeGuard([&progress] { progress.Finalizar(); });
-    progress.Inicializar(QryNmContr->recordCount());
+    QryNmContr->holdStill([&] { progress.Inicializar(QryNmContr->recordCount()); });
     CdsNiveles->createDataSet();
     try {
         walkContracts();
+    } catch (const DataChangedError&) {
+        throw; // a contract may have been summed twice, so these are not even partial totals
     } catch (const std::exception& error) {
         CdsNiveles->cancel();
+        snapshot.abandon();
         showError(messageOf(error));
     }
 }
@@ -60,7 +63,7 @@ void TDtmNmVelto::walkContracts() {
         if (progress.gBoCancel)
             return;
         QryNmContr->next();
-        progress.Siguiente(progressText(*QryNmContr));
+        QryNmContr->holdStill([&] { progress.Siguiente(progressText(*QryNmContr)); });
     }
 }
 

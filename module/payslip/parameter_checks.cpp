@@ -71,7 +71,9 @@ void TFrmNmVelto::checkEntity() {
 
 void TFrmNmVelto::checkPrototype() {
     data_.gSmCodProt = required(parseSmallInt(EdtCodProt->text()), "Código de Prototipo No Válido");
-    require(hasRow(*data_.QryNmTProt, {application().Tag, data_.gSmCodProt}), "Prototipo No Exite en la Base de Datos");
+    const bool exists = hasRow(*data_.QryNmTProt, {application().Tag, data_.gSmCodProt});
+    EdtNomProt->setText(data_.QryNmTProt->field("nom_prot").asString());
+    require(exists, "Prototipo No Exite en la Base de Datos");
 }
 
 /// An empty answer is never reused: the row may have been added since.

@@ -36,6 +36,10 @@ void TFrmNmVelto::showPrintDate(QStringView pattern) {
 void TFrmNmVelto::cmbEmpresaChange() {
     TfrmFormaReporte::cmbEmpresaChange();
     data_.gBoImprimiendo = false;
+    // The codes stay, but the names beside them were the previous company's.
+    EdtNomProt->clear();
+    EdtCodProtChange();
+    EdtCodEntiChange();
 }
 
 void TFrmNmVelto::HabilitarParametros(bool enabled) {

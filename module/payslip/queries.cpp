@@ -10,6 +10,11 @@ int TDtmNmVelto::company() {
     return application().Tag;
 }
 
+void TDtmNmVelto::closeQueries() {
+    for (SClientDataSet* query : findChildren<SClientDataSet*>())
+        query->close();
+}
+
 void TDtmNmVelto::EstructurarSQL() {
     QryNmContr->close();
     QryNmContr->setSql(sql_texts::contracts(gStForPago));

@@ -9,13 +9,14 @@
 namespace vortil::velto {
 
 // Both runs let events through while they work. Being modal keeps the form from starting anything else meanwhile.
+// Each reads one snapshot, which ends before the preview or an error box waits for the clerk.
 
 void TFrmNmVelto::BitBtnReporte() {
     const Application::ModalScope modal;
-    PrepararEmpleados();
+    Snapshot snapshot = PrepararEmpleados();
+    // The company may have changed since "Datos", and without the prototype its concepts would get the wrong balances.
+    checkPrototype();
     AbrirAuxiliares();
-    // It would answer the same contract and concept with the balance of an earlier run.
-    data_.QryNmNoved->close();
 
     const auto endOfRun = qScopeGuard([this] { data_.gBoImprimiendo = false; });
     const auto startNumbering = [this] {
@@ -33,30 +34,35 @@ void TFrmNmVelto::BitBtnReporte() {
     data_.gExTotDeve = 0;
     data_.gExTotDedu = 0;
     data_.gInCantidad = 0;
-    data_.frxReporte->ShowReport();
+    data_.frxReporte->ShowReport([&] { snapshot.end(); });
 }
 
 void TFrmNmVelto::BitBtn1Click() {
     const Application::ModalScope modal;
-    PrepararEmpleados();
+    Snapshot snapshot = PrepararEmpleados();
     AbrirAuxiliares();
     const int company = application().Tag;
-    for (SClientDataSet* query : {data_.QryNomNivel, data_.QryGnEmpre})
+    for (SClientDataSet* query : {data_.QryNomNivel, data_.QryGnEmpre, data_.QryGnArbol})
         AbrirConsulta(*query, {company});
-    if (!hasRow(*data_.QryGnArbol, {company}))
+    if (data_.QryGnArbol->isEmpty())
         throw Error("No Existe Arbol Por Defecto");
 
-    data_.ProcesarNiveles2();
+    data_.ProcesarNiveles2(snapshot);
     for (SClientDataSet* query : {data_.QryGnAAnive, data_.QryGnANivel})
         AbrirConsulta(*query, {company, data_.QryGnArbol->field("COD_ARBO").value(), "BI"});
+    snapshot.end();
     data_.frxRptNiveles->ShowReport();
 }
 
-void TFrmNmVelto::PrepararEmpleados() {
+/// Begins the run's snapshot. Nothing that was read before it is used again.
+Snapshot TFrmNmVelto::PrepararEmpleados() {
     if (data_.QryNmContr->isEmpty())
         throw Error("No Seleccionado Empleados para Procesar");
+    Snapshot snapshot(*DCOMCnction);
+    data_.closeQueries();
     OrdenarEmpleados(RdGrpOrden->itemIndex());
     data_.GenerarSQLAcumu();
+    return snapshot;
 }
 
 /// Reopening also discards whatever the user typed into the grid. The selection's values are parameters, so none of
@@ -87,6 +93,9 @@ void TFrmNmVelto::AbrirAuxiliares() {
          {data_.QryGnEmpre, data_.QryGnCcost, data_.QryNiveles, data_.QryBiCargo, data_.QryNmParco})
         AbrirConsulta(*query, {company});
     AbrirConsulta(*data_.QryNmProto, {company, data_.gSmCodProt});
+    // The sheets take the company's name, tax id and logo from here.
+    CdsGnEmpre->close();
+    AbrirConsulta(*CdsGnEmpre, {company});
 }
 
 } // namespace vortil::velto

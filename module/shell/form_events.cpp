@@ -114,11 +114,12 @@ void TfrmFormaReporte::ApplicationEventsModalBegin() {
     application().processMessages();
 }
 
+/// Lets no event through: the command that was modal has not returned yet, and a waiting click would start another
+/// inside it.
 void TfrmFormaReporte::ApplicationEventsModalEnd() {
     setFormAndGridsEnabled(true);
     if (focusBeforeModal_ && isAncestorOf(focusBeforeModal_))
         focusBeforeModal_->setFocus();
-    application().processMessages();
 }
 
 void TfrmFormaReporte::setFormAndGridsEnabled(bool enabled) {

@@ -82,8 +82,10 @@ TfrmFormaReporte::TfrmFormaReporte()
     inner->addWidget(buildWorkArea(), 1);
     inner->addWidget(buildStatusBar());
 
-    onEvent(&application(), &Application::modalBegan, this, [this] { ApplicationEventsModalBegin(); });
-    onEvent(&application(), &Application::modalEnded, this, [this] { ApplicationEventsModalEnd(); });
+    // Not by onEvent, since these two must reach a form that is disabled.
+    connect(&application(), &Application::modalBegan, this,
+            [this] { application().run(this, [this] { ApplicationEventsModalBegin(); }); });
+    connect(&application(), &Application::modalEnded, this, [this] { ApplicationEventsModalEnd(); });
     GnParaRepFormCreate();
 }
 

@@ -18,6 +18,12 @@ public:
     using Error::Error;
 };
 
+/// A dataset moved or changed under a walk, so that nothing gathered from it can be trusted.
+class DataChangedError : public Error {
+public:
+    using Error::Error;
+};
+
 /// A value is not of the type that was asked for.
 class ConvertError : public Error {
 public:

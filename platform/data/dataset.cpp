@@ -132,12 +132,20 @@ bool DataSet::locate(std::string_view fieldNames, const ValueList& values, Match
     return true;
 }
 
+void DataSet::holdStill(const std::function<void()>& wait) const {
+    const quint64 before = changes_;
+    wait();
+    if (changes_ != before)
+        throw DataChangedError("Los datos cambiaron mientras se preparaba el reporte.");
+}
+
 void DataSet::requireOpen() const {
     if (!isOpen())
         throw DatabaseError(objectName() + ": la consulta está cerrada.");
 }
 
 void DataSet::notify(bool reset) {
+    ++changes_;
     resetPending_ = resetPending_ || reset;
     if (detached_ > 0)
         return;

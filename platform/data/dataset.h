@@ -67,6 +67,10 @@ public:
     void cancel();
     void remove();
 
+    /// Runs `wait`, which lets events through in the middle of a walk. Raises DataChangedError if one of them moved the
+    /// cursor or changed the records.
+    void holdStill(const std::function<void()>& wait) const;
+
     /// While an object of this class lives, the dataset's controls do not follow it.
     class Detached {
     public:
@@ -119,6 +123,7 @@ private:
     bool eof_ = false;
     int detached_ = 0;
     bool resetPending_ = false;
+    quint64 changes_ = 0;
 };
 
 } // namespace vortil

@@ -8,7 +8,7 @@
 
 namespace vortil {
 
-void Report::ShowReport() {
+void Report::ShowReport(const std::function<void()>& afterPreparing) {
     // One scope for both steps: between them, a click that has been waiting must not reach the form.
     const Application::ModalScope modal;
     std::optional<report::Document> document;
@@ -17,6 +17,8 @@ void Report::ShowReport() {
     });
     if (!document)
         return;
+    if (afterPreparing)
+        afterPreparing();
 
     PreviewWindow window(std::move(*document), pdfExport ? pdfExport->options : PdfOptions(), showsEditButton);
     preview_ = &window;

@@ -23,7 +23,8 @@ public:
     using QObject::QObject;
 
     /// Prepares every page and shows them, modally. After an error or a cancel there is no preview.
-    void ShowReport();
+    /// `afterPreparing` runs once the data is needed no more, before the preview waits for the user.
+    void ShowReport(const std::function<void()>& afterPreparing = {});
     /// Null unless the report is being shown.
     PreviewWindow* previewWindow() const { return preview_; }
 

@@ -1,6 +1,5 @@
 #include "report/prepare.h"
 
-#include "core/errors.h"
 #include "report/band_printer.h"
 
 #include <algorithm>
@@ -66,10 +65,7 @@ Document::Content Walk::run(const Progress& progress) {
         for (const size_t kept = groupsThatGoOn(); open > kept; --open)
             groups_[open - 1].footer->print(content_, groups_[open - 1].sums);
 
-        // The progress lets events through, and none of them may take records away from under the walk.
-        progress(++done, total);
-        if (data_->recordCount() != total || data_->recordIndex() != done - 1)
-            throw Error("Los datos cambiaron mientras se preparaba el reporte.");
+        data_->holdStill([&] { progress(++done, total); });
     }
     printAll(BandKind::Summary);
     return std::move(content_);

@@ -92,11 +92,14 @@ inline Application& application() {
     return Application::instance();
 }
 
-/// Connects a signal to an event handler of `owner`, which may throw.
+/// Connects a signal to an event handler of `owner`, which may throw. The handler does not start while `owner` is a
+/// disabled widget: Qt clicks a shortcut's button from a timer, even if its form has been disabled meanwhile.
 template <class Sender, class Signal>
 void onEvent(const Sender* sender, Signal signal, QObject* owner, std::function<void()> handler) {
-    QObject::connect(sender, signal, owner,
-                     [owner, handler = std::move(handler)] { application().run(owner, handler); });
+    QObject::connect(sender, signal, owner, [owner, handler = std::move(handler)] {
+        if (const auto* widget = qobject_cast<const QWidget*>(owner); !widget || widget->isEnabled())
+            application().run(owner, handler);
+    });
 }
 
 } // namespace vortil

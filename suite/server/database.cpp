@@ -140,7 +140,11 @@ Database::Statement& Database::prepared(const QString& text) {
 
 ResultSet Database::query(const QString& text, std::span<const Param> params) {
     Statement& statement = prepared(text);
-    auto forget = qScopeGuard([&] { statements_.erase(text); });
+    // A failure spoils PostgreSQL's transaction, in which no statement can be freed; endSnapshot() does it.
+    auto forget = qScopeGuard([&] {
+        if (!inSnapshot_)
+            statements_.erase(text);
+    });
     run(statement.query, statement.positional.valuesFrom(params));
     if (statement.columns.isEmpty())
         statement.columns = columnsOf(statement.query.record());
@@ -157,6 +161,47 @@ void Database::execute(const QString& text, const ValueList& values) {
         check(query.prepare(text), query);
         run(query, values);
     }
+}
+
+void Database::beginSnapshot(const QStringList& tables) {
+    endSnapshot();
+    if (engine_ == DatabaseSource::Engine::SQLite) {
+        execute("begin");
+        inSnapshot_ = true;
+        return;
+    }
+    const QStringList readable = readableAmong(tables);
+    execute("begin isolation level repeatable read, read only");
+    inSnapshot_ = true;
+    try {
+        // A table that is truncated before its first query would look empty even to this transaction. The lock keeps
+        // that waiting, and lets every other writer through.
+        if (!readable.isEmpty())
+            execute("lock table " + readable.join(", ") + " in access share mode");
+    } catch (const DatabaseError&) {
+        endSnapshot();
+        throw;
+    }
+}
+
+void Database::endSnapshot() {
+    if (!std::exchange(inSnapshot_, false))
+        return;
+    const auto forget = qScopeGuard([this] { statements_.clear(); });
+    execute("rollback");
+}
+
+/// A payroll of its own may lack a table that no report of it reads, or keep it from this role.
+QStringList Database::readableAmong(const QStringList& tables) {
+    const Param wanted[] = {{"names", tables.join(',')}};
+    const ResultSet found = query("select relname from pg_class where relname = any (string_to_array(:names, ',')) "
+                                  "and relkind in ('r', 'p', 'v') and pg_table_is_visible(oid) "
+                                  "and has_table_privilege(oid, 'select') order by relname",
+                                  wanted);
+    QStringList names;
+    for (const ValueList& row : found.rows)
+        names << row[0].toText();
+    return names;
 }
 
 } // namespace vortil::suite

@@ -29,6 +29,11 @@ public:
     /// Runs any statement, with a value for each `?`.
     void execute(const QString& text, const ValueList& values = {});
 
+    /// Until endSnapshot(), every query sees those tables as the first query did. Ends a snapshot that is still open.
+    void beginSnapshot(const QStringList& tables);
+    /// Does nothing outside a snapshot.
+    void endSnapshot();
+
 private:
     struct Statement {
         PositionalText positional;
@@ -41,11 +46,13 @@ private:
     void release();
     Statement& prepared(const QString& text);
     void forbidWriting();
+    QStringList readableAmong(const QStringList& tables);
 
     DatabaseSource::Engine engine_;
     Access access_;
     QSqlDatabase connection_;
     std::unordered_map<QString, Statement> statements_;
+    bool inSnapshot_ = false;
 };
 
 } // namespace vortil::suite

@@ -4,6 +4,7 @@
 #include "core/date_text.h"
 #include "core/errors.h"
 #include "server/release.h"
+#include "server/schema.h"
 #include "server/users.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ Value PayrollServer::call(const QString& method, ValueList& arguments) {
         {"AsignaEmpresa", 1, &PayrollServer::AsignaEmpresa},
         {"ActualizarSalidas", 1, &PayrollServer::ActualizarSalidas},
         {"LeerNotas", 1, &PayrollServer::LeerNotas},
+        {"IniciarLectura", 0, &PayrollServer::IniciarLectura},
+        {"TerminarLectura", 0, &PayrollServer::TerminarLectura},
     };
     for (const Method& each : kMethods) {
         if (method == each.name && arguments.size() == each.argumentCount)
@@ -103,6 +106,18 @@ Value PayrollServer::AsignaEmpresa(ValueList& arguments) {
 Value PayrollServer::ActualizarSalidas(ValueList& /*arguments*/) {
     user_.reset();
     company_.reset();
+    // The program may be left in the middle of a report.
+    database_.endSnapshot();
+    return {};
+}
+
+Value PayrollServer::IniciarLectura(ValueList& /*arguments*/) {
+    database_.beginSnapshot(payrollTables());
+    return {};
+}
+
+Value PayrollServer::TerminarLectura(ValueList& /*arguments*/) {
+    database_.endSnapshot();
     return {};
 }
 

@@ -21,6 +21,8 @@ private:
     Value AsignaEmpresa(ValueList& arguments);
     Value ActualizarSalidas(ValueList& arguments);
     Value LeerNotas(ValueList& arguments);
+    Value IniciarLectura(ValueList& arguments);
+    Value TerminarLectura(ValueList& arguments);
 
     QString dateFormat();
     int grantedCompany() const;

@@ -49,6 +49,14 @@ void build(const DatabaseSource& source, const std::function<void(Database&)>& f
 
 } // namespace
 
+QStringList payrollTables() {
+    QStringList names;
+    for (const QRegularExpressionMatch& table :
+         QRegularExpression(R"(create table (\w+))").globalMatch(QString(kSchema)))
+        names << table.captured(1);
+    return names;
+}
+
 void createPayroll(const DatabaseSource& source, const std::function<void(Database&)>& fill) {
     if (source.engine == DatabaseSource::Engine::PostgreSQL) {
         build(source, fill);

@@ -25,6 +25,7 @@ protected:
             server.calls.clear();
             server.fail("", call);
             step();
+            EXPECT_FALSE(payroll.isBeingRead());
             server.before = nullptr;
             if (server.calls.size() <= call) {
                 EXPECT_GT(call, 0);
@@ -33,6 +34,11 @@ protected:
             ASSERT_THAT(messages(), ElementsAre(Has("falla de prueba"))) << server.calls[call].toStdString();
             recover();
         }
+    }
+
+    /// So the snapshot's begin and end were among the calls that failed.
+    void expectCallsInsideASnapshot() const {
+        EXPECT_EQ(server.calls.front() + ' ' + server.calls.back(), "IniciarLectura TerminarLectura");
     }
 
     bool previewComes(const QString& button) {
@@ -64,6 +70,7 @@ TEST_F(Faults, EveryServerCallOfThePayslipsMayFailAndThenThereIsNoPreview) {
                      select();
                      expectSoundPayslips();
                  });
+    expectCallsInsideASnapshot();
 }
 
 TEST_F(Faults, EveryServerCallOfTheLevelsMayFail) {
@@ -72,6 +79,7 @@ TEST_F(Faults, EveryServerCallOfTheLevelsMayFail) {
                      select();
                      expectSoundLevels();
                  });
+    expectCallsInsideASnapshot();
 }
 
 TEST_F(Faults, ATruncatedOrForeignFileIsAMessageAndStaysAsItIs) {

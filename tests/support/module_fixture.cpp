@@ -20,7 +20,7 @@ public:
     ResultSet fetch(const QString& provider, const QString& text, std::span<const Param> params) override {
         spy_.texts << text;
         note(provider);
-        return PayrollServer::fetch(provider, text, params);
+        return PayrollServer::fetch(provider, spy_.rewrite ? spy_.rewrite(text) : text, params);
     }
 
 private:

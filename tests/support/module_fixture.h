@@ -15,6 +15,8 @@ struct ServerSpy {
     QStringList texts;
     /// May throw in the server's place.
     std::function<void(const QString& call)> before;
+    /// May send another SQL text in the module's place.
+    std::function<QString(const QString& text)> rewrite;
     /// May change a method's answer.
     std::function<void(const QString& method, ValueList& arguments, Value& result)> after;
 

@@ -64,6 +64,19 @@ TestPayroll::TestPayroll(Engine engine)
         sql("pragma synchronous = off");
 }
 
+bool TestPayroll::writesAtOnce(const QString& statement) {
+    suite::Database writer(source(), suite::Database::Access::Write);
+    writer.execute(source().engine == Engine::SQLite ? "pragma busy_timeout = 0" : "set lock_timeout = '300ms'");
+    const QString error = errorOf([&] { writer.execute(statement); });
+    if (!error.isEmpty() && !error.contains("lock"))
+        throw Error(error);
+    return error.isEmpty();
+}
+
+bool TestPayroll::isBeingRead() {
+    return !writesAtOnce(source().engine == Engine::SQLite ? "begin exclusive" : "do 'begin lock nm_preno; end'");
+}
+
 void TestPayroll::addContract(double id, const QString& surname, const std::vector<Entry>& entries,
                               const QString& columns, int company) {
     sql("insert into bi_emple (cod_empr, cod_empl, nom_empl, ape_empl) values (?, ?, 'Ana', ?)",

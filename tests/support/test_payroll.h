@@ -33,6 +33,11 @@ public:
 
     void sql(const QString& statement, const ValueList& values = {}) { database_->execute(statement, values); }
 
+    /// Runs the statement, unless it is made to wait for a lock.
+    bool writesAtOnce(const QString& statement);
+    /// Whether another connection has a transaction open on the entries.
+    bool isBeingRead();
+
     /// Adds "Ana `surname`" with the contract "C1", paid by bank transfer, and sets the columns given as "a = 1, b =
     /// 2".
     void addContract(double id, const QString& surname, const std::vector<Entry>& entries, const QString& columns = {},
