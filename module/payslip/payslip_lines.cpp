@@ -13,14 +13,22 @@ Name lineMemo(const char* family, int line) {
     return family + std::to_string(line);
 }
 
+std::vector<Name> everyLineMemo() {
+    std::vector<Name> names;
+    for (int line = 1; line <= kConceptLines; ++line) {
+        for (const GridColumn& column : kConceptColumns)
+            names.push_back(lineMemo(column.memo, line));
+    }
+    return names;
+}
+
 } // namespace
 
 /// Fills the grid from the row on which `QryNmAcumu` stands, and leaves it on the first row that did not fit.
 void TDtmNmVelto::composeLines() {
-    for (int line = 1; line <= kConceptLines; ++line) {
-        for (const GridColumn& column : kConceptColumns)
-            setMemo(lineMemo(column.memo, line), {});
-    }
+    static const std::vector<Name> kLineMemos = everyLineMemo();
+    for (const Name& memo : kLineMemos)
+        setMemo(memo, {});
     if (!gBoContinua) {
         gExDevengado = 0;
         gExDeducido = 0;

@@ -4,16 +4,14 @@
 
 #include <QDateTime>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace vortil {
 
 DateTime::DateTime(QDate date, QTime time) {
     if (!date.isValid() || !time.isValid())
         throw ConvertError("La fecha no es válida.");
-    msecs_ = date.toJulianDay() * kMsecsPerDay + time.msecsSinceStartOfDay();
+    micros_ = date.toJulianDay() * kMicrosPerDay + time.msecsSinceStartOfDay() * qint64{1000};
 }
 
 DateTime DateTime::now() {
@@ -31,7 +29,7 @@ DateTime DateTime::fromSerial(double days) {
     if (!(days >= encode(1, 1, 1).serial() && days < encode(9999, 12, 31).serial() + 1))
         throw ConvertError("El número no corresponde a una fecha.");
     DateTime result;
-    result.msecs_ += std::llround(days * kMsecsPerDay);
+    result.micros_ += std::llround(days * kMicrosPerDay / 1000) * 1000; // a real holds no finer time
     return result;
 }
 
@@ -49,37 +47,57 @@ std::optional<DateTime> DateTime::fromIso(QStringView text) {
 }
 
 QDate DateTime::date() const {
-    return QDate::fromJulianDay(msecs_ / kMsecsPerDay);
+    return QDate::fromJulianDay(micros_ / kMicrosPerDay);
 }
 
 QTime DateTime::time() const {
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs_ % kMsecsPerDay));
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(micros_ % kMicrosPerDay / 1000));
 }
 
 bool DateTime::hasTime() const {
-    return msecs_ % kMsecsPerDay != 0;
+    return micros_ % kMicrosPerDay != 0;
 }
 
 double DateTime::serial() const {
-    return static_cast<double>(msecs_ - DateTime().msecs_) / kMsecsPerDay;
+    return static_cast<double>(micros_ - DateTime().micros_) / kMicrosPerDay;
 }
 
 DateTime DateTime::addDays(qint64 days) const {
     DateTime result = *this;
-    result.msecs_ += days * kMsecsPerDay;
+    result.micros_ += days * kMicrosPerDay;
     return result;
 }
 
+DateTime DateTime::endOfDay() const {
+    DateTime result(date());
+    result.micros_ += kMicrosPerDay - 1;
+    return result;
+}
+
+/// Bound several times a payslip; Qt's and the C library's formatting are many times slower.
 QString DateTime::toIso() const {
+    QString text;
+    text.reserve(26);
+    const auto append = [&text](const char* separator, qint64 number, qint64 firstDigit) {
+        text += QLatin1String(separator);
+        for (qint64 digit = firstDigit; digit > 0; digit /= 10)
+            text += QLatin1Char(static_cast<char>('0' + number / digit % 10));
+    };
     int year = 0;
     int month = 0;
     int day = 0;
     date().getDate(&year, &month, &day);
-    // Bound several times a payslip; QDate's own formatting is many times slower.
-    std::array<char, 40> digits{};
-    const int length = std::snprintf(digits.data(), digits.size(), "%04d-%02d-%02d", year, month, day);
-    const QString text = QString::fromLatin1(digits.data(), length);
-    return hasTime() ? text + ' ' + time().toString(Qt::ISODate) : text;
+    append("", year, 1000);
+    append("-", month, 10);
+    append("-", day, 10);
+    if (const QTime clock = time(); hasTime()) {
+        append(" ", clock.hour(), 10);
+        append(":", clock.minute(), 10);
+        append(":", clock.second(), 10);
+    }
+    if (const qint64 fraction = micros_ % 1'000'000)
+        append(".", fraction, 100'000);
+    return text;
 }
 
 } // namespace vortil

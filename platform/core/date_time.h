@@ -28,18 +28,18 @@ public:
     bool hasTime() const;
     double serial() const;
     DateTime addDays(qint64 days) const;
-    /// The last second of the same day.
-    DateTime endOfDay() const { return DateTime(date(), QTime(23, 59, 59)); }
-    /// `YYYY-MM-DD`, with ` HH:MM:SS` only where there is a time.
+    /// The last microsecond of the same day; no database holds a later moment of it.
+    DateTime endOfDay() const;
+    /// `YYYY-MM-DD`, with ` HH:MM:SS` only where there is a time, and `.ffffff` only where that has a fraction.
     QString toIso() const;
 
     auto operator<=>(const DateTime&) const = default;
 
 private:
-    static constexpr qint64 kMsecsPerDay = 86'400'000;
+    static constexpr qint64 kMicrosPerDay = 86'400'000'000;
     static constexpr qint64 kJulianDayZero = 2'415'019;
 
-    qint64 msecs_ = kJulianDayZero * kMsecsPerDay;
+    qint64 micros_ = kJulianDayZero * kMicrosPerDay;
 };
 
 } // namespace vortil

@@ -84,14 +84,14 @@ private:
     }
 
     QString compareDay(const QString& column, Comparison comparison, DateTime day) {
-        const DateTime lastSecond = day.endOfDay();
+        const DateTime lastMoment = day.endOfDay();
         if (comparison == Comparison::Equal || comparison == Comparison::NotEqual) {
             const QString from = bind(day);
             return column + (comparison == Comparison::Equal ? " between " : " not between ") + from + " and " +
-                   bind(lastSecond);
+                   bind(lastMoment);
         }
         const bool byEndOfDay = comparison == Comparison::LessOrEqual || comparison == Comparison::Greater;
-        return column + operatorOf(comparison) + bind(byEndOfDay ? lastSecond : day);
+        return column + operatorOf(comparison) + bind(byEndOfDay ? lastMoment : day);
     }
 };
 

@@ -28,7 +28,7 @@ QVariant OutlineModel::data(const QModelIndex& index, int role) const {
     const report::MemoState state = document_->memoStates(block)[document_->layoutOf(block).outlineItem];
     // Indented as on the sheet, at about a blank to the millimetre.
     const QString indent(static_cast<qsizetype>(state.leftGap), ' ');
-    return indent + (state.text.trimmed().isEmpty() ? QString("(sin nombre)") : state.text.toString());
+    return indent + (state.text.trimmed().isEmpty() ? QString("(sin nombre)") : state.text);
 }
 
 } // namespace vortil

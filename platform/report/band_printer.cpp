@@ -60,7 +60,7 @@ bool BandPrinter::print(Document::Content& content, const Sums& sums) {
         layout_ = static_cast<quint32>(content.layouts.size());
         content.layouts.push_back(layOut(sums));
     }
-    content.blocks.push_back(differencesFrom(content.layouts[*layout_], sums));
+    content.blocks.emplace_back(content.layouts, *layout_, memoStates(sums));
     return true;
 }
 
@@ -85,23 +85,15 @@ BandLayout BandPrinter::layOut(const Sums& sums) const {
     return layout;
 }
 
-Block BandPrinter::differencesFrom(BandLayout& layout, const Sums& sums) {
-    scratch_.changes.clear();
-    scratch_.texts.resize(0);
-    for (quint32 at = 0; at < band_->memos.size(); ++at) {
-        const Memo& memo = band_->memos[at];
-        const QString evaluated = memo.literal ? QString() : expressions_[at].evaluate(sums);
-        MemoState state = MemoState::of(memo);
-        if (!memo.literal)
-            state.text = evaluated;
-        if (state == MemoState::of(layout.items[at].memo))
-            continue;
-        layout.items[at].varies = true;
-        scratch_.texts += state.text;
-        scratch_.changes.push_back({at, static_cast<quint32>(scratch_.texts.size()), state.color, state.leftGap});
+std::vector<MemoState> BandPrinter::memoStates(const Sums& sums) const {
+    std::vector<MemoState> states;
+    states.reserve(band_->memos.size());
+    for (size_t at = 0; at < band_->memos.size(); ++at) {
+        MemoState& state = states.emplace_back(MemoState::of(band_->memos[at]));
+        if (!band_->memos[at].literal)
+            state.text = expressions_[at].evaluate(sums);
     }
-    // Copies of the exact size: a large run keeps a hundred thousand of them.
-    return {*layout_, scratch_.changes, QStringView(scratch_.texts).toString()};
+    return states;
 }
 
 } // namespace vortil::report

@@ -19,13 +19,12 @@ public:
 
 private:
     BandLayout layOut(const Sums& sums) const;
-    Block differencesFrom(BandLayout& layout, const Sums& sums);
+    std::vector<MemoState> memoStates(const Sums& sums) const;
 
     Band* band_;
     const Template* report_;
     std::vector<Expression> expressions_;
     std::optional<quint32> layout_;
-    Block scratch_;
 };
 
 } // namespace vortil::report

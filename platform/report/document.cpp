@@ -89,20 +89,4 @@ int Document::pageOf(int block) const {
     return static_cast<int>(std::ranges::upper_bound(pageStarts_, block) - pageStarts_.begin()) - 1;
 }
 
-std::vector<MemoState> Document::memoStates(int block) const {
-    std::vector<MemoState> states;
-    states.reserve(layoutOf(block).items.size());
-    for (const BandLayout::Item& item : layoutOf(block).items)
-        states.push_back(MemoState::of(item.memo));
-
-    const Block& print = content_.blocks[block];
-    quint32 textStart = 0;
-    for (const Block::Change& change : print.changes) {
-        states[change.item] = {QStringView(print.texts).mid(textStart, change.textEnd - textStart), change.color,
-                               change.leftGap};
-        textStart = change.textEnd;
-    }
-    return states;
-}
-
 } // namespace vortil::report

@@ -1,56 +1,8 @@
 #pragma once
 
-#include "report/template.h"
-
-#include <QImage>
+#include "report/block.h"
 
 namespace vortil::report {
-
-/// A band as it first printed. Every later print stores only how it differs from this.
-struct BandLayout {
-    struct Item {
-        Memo memo;
-        /// Some block changes it, so it can't be part of a drawing that pages share.
-        bool varies = false;
-        bool hasPageNumber = false;
-    };
-
-    struct Image {
-        QRectF box;
-        QImage image;
-    };
-
-    BandKind kind = BandKind::Master;
-    QSizeF size;
-    Frame frame;
-    std::vector<Item> items;
-    std::vector<Image> images;
-    int outlineItem = -1;
-};
-
-/// What may differ between two prints of a memo.
-struct MemoState {
-    QStringView text;
-    QRgb color = kBlack;
-    float leftGap = 0;
-
-    static MemoState of(const Memo& memo) { return {memo.text, memo.color, static_cast<float>(memo.leftGap)}; }
-    bool operator==(const MemoState&) const = default;
-};
-
-/// One print of a band.
-struct Block {
-    struct Change {
-        quint32 item = 0;
-        quint32 textEnd = 0; ///< its text runs from the previous change's end to here
-        QRgb color = kBlack;
-        float leftGap = 0;
-    };
-
-    quint32 layout = 0;
-    std::vector<Change> changes; ///< by ascending item
-    QString texts;
-};
 
 /// A block and the top left corner that it has on its page.
 struct Placement {
@@ -84,9 +36,9 @@ public:
     /// The page of a block of the body.
     int pageOf(int block) const;
 
-    const BandLayout& layoutOf(int block) const { return content_.layouts[content_.blocks[block].layout]; }
+    const BandLayout& layoutOf(int block) const { return content_.layouts[content_.blocks[block].layout()]; }
     /// One state for each item of the block's layout.
-    std::vector<MemoState> memoStates(int block) const;
+    std::vector<MemoState> memoStates(int block) const { return content_.blocks[block].states(layoutOf(block)); }
 
 private:
     Content content_;

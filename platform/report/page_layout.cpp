@@ -81,11 +81,8 @@ Drawing variableDrawing(const Document& document, int page) {
         for (size_t at = 0; at < items.size(); ++at) {
             if (!items[at].varies)
                 continue;
-            QString numbered;
-            if (items[at].hasPageNumber) {
-                numbered = states[at].text.toString().replace(kPageNumber.toString(), QString::number(page + 1));
-                states[at].text = numbered;
-            }
+            if (items[at].hasPageNumber)
+                states[at].text.replace(kPageNumber.toString(), QString::number(page + 1));
             layOutText(drawing, items[at].memo, states[at], origin);
         }
     }

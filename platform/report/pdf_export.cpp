@@ -61,7 +61,7 @@ public:
         cairo_scale(cairo_, 1 / kMmPerPoint, 1 / kMmPerPoint);
         paintEach(drawing.fills);
         paintEach(drawing.images);
-        paintEach(drawing.rules);
+        paint(drawing.rules);
         paintEach(drawing.texts);
         cairo_restore(cairo_);
         check(cairo_status(cairo_));
@@ -100,12 +100,17 @@ private:
         cairo_restore(cairo_);
     }
 
-    void paint(const Drawing::Rule& rule) {
+    /// Rules of one width in one stroke, since Cairo goes over every operation of the background again for each page.
+    void paint(const std::vector<Drawing::Rule>& rules) {
         setColor(kBlack);
-        cairo_set_line_width(cairo_, rule.width);
-        cairo_move_to(cairo_, rule.line.x1(), rule.line.y1());
-        cairo_line_to(cairo_, rule.line.x2(), rule.line.y2());
-        cairo_stroke(cairo_);
+        for (const Drawing::Rule& rule : rules) {
+            cairo_move_to(cairo_, rule.line.x1(), rule.line.y1());
+            cairo_line_to(cairo_, rule.line.x2(), rule.line.y2());
+            if (&rule == &rules.back() || std::next(&rule)->width != rule.width) {
+                cairo_set_line_width(cairo_, rule.width);
+                cairo_stroke(cairo_);
+            }
+        }
     }
 
     void paint(const Drawing::Text& text) {

@@ -24,6 +24,47 @@ QByteArray digestOf(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+/// A block as the file holds it: the memos in which it differs from its layout.
+struct StoredBlock {
+    struct Change {
+        quint32 item = 0;
+        quint32 textEnd = 0; ///< its text runs from the previous change's end to here
+        QRgb color = kBlack;
+        float leftGap = 0;
+    };
+
+    quint32 layout = 0;
+    std::vector<Change> changes;
+    QString texts;
+};
+
+StoredBlock toStored(const Document& document, int block) {
+    StoredBlock stored{document.content().blocks[block].layout()};
+    const std::vector<MemoState> states = document.memoStates(block);
+    for (quint32 item = 0; item < states.size(); ++item) {
+        const MemoState& state = states[item];
+        if (state == MemoState::of(document.layoutOf(block).items[item].memo))
+            continue;
+        stored.texts += state.text;
+        stored.changes.push_back({item, static_cast<quint32>(stored.texts.size()), state.color, state.leftGap});
+    }
+    return stored;
+}
+
+Block fromStored(const StoredBlock& stored, std::span<BandLayout> layouts) {
+    require(stored.layout < layouts.size());
+    std::vector<MemoState> states;
+    for (const BandLayout::Item& item : layouts[stored.layout].items)
+        states.push_back(MemoState::of(item.memo));
+    quint32 textStart = 0;
+    for (const StoredBlock::Change& change : stored.changes) {
+        require(change.item < states.size() && change.textEnd >= textStart && change.textEnd <= stored.texts.size());
+        states[change.item] = {stored.texts.mid(textStart, change.textEnd - textStart), change.color, change.leftGap};
+        textStart = change.textEnd;
+    }
+    return {layouts, stored.layout, states};
+}
+
 /// The members that the file holds of each structure, in their order. Writer and Reader both go by these.
 template <class Archive, class Part>
 void transfer(Archive& archive, Part& part) {
@@ -39,14 +80,14 @@ void transfer(Archive& archive, Part& part) {
         archive(part.box, part.image);
     else if constexpr (std::is_same_v<Type, BandLayout>)
         archive(part.kind, part.size, part.frame, part.items, part.images, part.outlineItem);
-    else if constexpr (std::is_same_v<Type, Block::Change>)
+    else if constexpr (std::is_same_v<Type, StoredBlock::Change>)
         archive(part.item, part.textEnd, part.color, part.leftGap);
-    else if constexpr (std::is_same_v<Type, Block>)
+    else if constexpr (std::is_same_v<Type, StoredBlock>)
         archive(part.layout, part.changes, part.texts);
     else if constexpr (std::is_same_v<Type, PageSetup>)
         archive(part.paper, part.margins);
     else
-        archive(part.title, part.subject, part.recordCount, part.layouts, part.blocks);
+        archive(part.title, part.subject, part.recordCount, part.layouts); // the blocks follow
 }
 
 struct Writer {
@@ -111,20 +152,11 @@ struct Reader {
     }
 };
 
-void checkReferences(const Document::Content& content) {
+void checkLayouts(const Document::Content& content) {
     for (const BandLayout& layout : content.layouts) {
         require(layout.outlineItem < std::ssize(layout.items) && layout.size.height() >= 1);
         for (const BandLayout::Item& item : layout.items)
             require(item.memo.font.size >= 1);
-    }
-    for (const Block& block : content.blocks) {
-        require(block.layout < content.layouts.size());
-        quint32 textStart = 0;
-        for (const Block::Change& change : block.changes) {
-            require(change.item < content.layouts[block.layout].items.size());
-            require(change.textEnd >= textStart && change.textEnd <= block.texts.size());
-            textStart = change.textEnd;
-        }
     }
 }
 
@@ -137,9 +169,12 @@ Document decode(QByteArrayView bytes) {
     reader.stream.setVersion(QDataStream::Qt_6_0);
     PageSetup setup;
     Document::Content content;
-    reader(setup, content);
+    std::vector<StoredBlock> blocks;
+    reader(setup, content, blocks);
     require(reader.stream.atEnd() && setup.paper.width() >= 1 && setup.paper.height() >= 1);
-    checkReferences(content);
+    checkLayouts(content);
+    for (const StoredBlock& block : blocks)
+        content.blocks.push_back(fromStored(block, content.layouts));
     return {std::move(content), setup};
 }
 
@@ -149,7 +184,10 @@ void savePages(const Document& document, const QString& path) {
     QByteArray body;
     Writer writer{QDataStream(&body, QIODevice::WriteOnly)};
     writer.stream.setVersion(QDataStream::Qt_6_0);
-    writer(document.pageSetup(), document.content());
+    const auto blockCount = static_cast<quint32>(document.content().blocks.size());
+    writer(document.pageSetup(), document.content(), blockCount);
+    for (quint32 block = 0; block < blockCount; ++block)
+        writer(toStored(document, static_cast<int>(block)));
     writeAtomically(path, [&](QIODevice& file) {
         file.write(kSignature.toByteArray());
         file.write(body);

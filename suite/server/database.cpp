@@ -38,6 +38,14 @@ QList<Column> columnsOf(const QSqlRecord& record) {
     return columns;
 }
 
+/// Most codes repeat from row to row, and a large selection need not hold a copy of each.
+void shareEqualTexts(ValueList& row, const ValueList& previous) {
+    for (size_t at = 0; at < row.size(); ++at) {
+        if (row[at].kind() == Value::Kind::Text && previous[at].kind() == Value::Kind::Text && row[at] == previous[at])
+            row[at] = previous[at];
+    }
+}
+
 std::vector<ValueList> readRows(QSqlQuery& query, const QList<Column>& columns) {
     std::vector<ValueList> rows;
     while (query.next()) {
@@ -49,6 +57,8 @@ std::vector<ValueList> readRows(QSqlQuery& query, const QList<Column>& columns) 
         } catch (const ConvertError& error) {
             throw DatabaseError(QString("Columna %1: %2").arg(columns[std::ssize(row)].name, messageOf(error)));
         }
+        if (rows.size() > 1)
+            shareEqualTexts(row, rows[rows.size() - 2]);
     }
     // A failure halfway looks like the end of the rows.
     check(!query.lastError().isValid(), query);
