@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/dataset.h"
+
 #include <QRegularExpression>
 
 namespace vortil::velto {
@@ -9,8 +11,11 @@ struct EmployeeOrdering {
     const char* sqlLine;
 
     /// The fields that the line names, in its order.
-    QStringList fields() const {
-        return QString(sqlLine).remove(QRegularExpression(R"(order by|\w+\.|\s)")).split(',');
+    std::vector<Ordering> keys() const {
+        std::vector<Ordering> found;
+        for (const QString& field : QString(sqlLine).remove(QRegularExpression(R"(order by|\w+\.|\s)")).split(','))
+            found.push_back({field});
+        return found;
     }
 };
 

@@ -24,7 +24,7 @@ bool showsQuantity(double quantity) {
 }
 
 qint16 entityOfPeriod(qint16 entity, const Value& start, const Value& previousEntity, DateTime periodEnd) {
-    if (start.isNull() || start.toDateTime() <= periodEnd || !EsNumerico(previousEntity))
+    if (start.isNull() || start.toDateTime() <= periodEnd.endOfDay() || !EsNumerico(previousEntity))
         return entity;
     return parseSmallInt(formatNumber(previousEntity.toDouble())).value_or(entity);
 }

@@ -23,6 +23,11 @@ double baseSalaryOf(DataSet& record, bool withFixedConcepts) {
     return salary;
 }
 
+/// Node ids may repeat between a company's trees, so the contract's own tree goes first.
+bool locateNode(DataSet& nodes, const Value& tree, int nodeId) {
+    return nodes.locate("cod_arbo;rmt_aniv", {tree, nodeId}) || nodes.locate("rmt_aniv", {nodeId});
+}
+
 } // namespace
 
 /// Composes one block of the current contract's payslip. The engine prints the band right after it.
@@ -78,7 +83,8 @@ void TDtmNmVelto::composeCostCentre() {
 
     setMemo("MmCentroCostoTitulo", byDependency ? "Dependencia" : "Centro de Costos");
     setMemo("MmCentroCostoCodigo", code.asString());
-    if (names.locate(byDependency ? "rmt_aniv" : "cod_ccos", {code.asInteger()}))
+    if (byDependency ? locateNode(names, QryNmContr->field("cod_arbo").value(), code.asInteger())
+                     : names.locate("cod_ccos", {code.asInteger()}))
         setMemo("MmCentroCostoNombre",
                 names.field(byDependency ? "nom_nive" : "nom_ccos").asString().left(kCostCentreNameLength));
     else

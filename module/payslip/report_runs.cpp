@@ -72,18 +72,15 @@ void TFrmNmVelto::OrdenarEmpleados(int ordering) {
     contracts.close();
     const QString& text = contracts.commandText();
     QStringList lines{text.left(text.indexOf("ORDER BY", 0, Qt::CaseInsensitive)).trimmed()};
-    QStringList keys;
+    std::vector<Ordering> keys;
     if (ordering >= 0 && ordering < std::ssize(kOrderings)) {
         lines << kOrderings[ordering].sqlLine;
-        keys = kOrderings[ordering].fields();
+        keys = kOrderings[ordering].keys();
     }
     contracts.setSql(lines);
     contracts.open();
-    // Databases differ on namesakes and on nulls, and a payslip's number must not.
-    contracts.sortBy((keys << "cod_empl"
-                           << "nro_cont")
-                         .join(';')
-                         .toStdString());
+    // Databases differ on accents, nulls and namesakes, and a payslip's number must not. Ties go by id and contract.
+    contracts.sortBy(keys);
     data_.gByOrden = static_cast<qint16>(RdGrpOrden->itemIndex());
 }
 

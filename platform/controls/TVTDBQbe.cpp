@@ -71,6 +71,9 @@ void TVTDBQbe::select(Selection selection) {
     for (const Param& param : query.params)
         records.param(param.name).value = param.value;
     records.open();
+    // No database orders names as Spanish does, nor as the other one.
+    if (!selection.orderings.empty())
+        records.sortBy(selection.orderings);
 }
 
 } // namespace vortil

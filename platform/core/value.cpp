@@ -129,7 +129,8 @@ bool Value::operator==(const Value& other) const {
 bool Value::operator<(const Value& other) const {
     if (isNull() || other.isNull())
         return !other.isNull();
-    if (kind() == Kind::Text || other.kind() == Kind::Text)
+    const auto isText = [](Kind each) { return each == Kind::Text || each == Kind::Blob; };
+    if (isText(kind()) || isText(other.kind()))
         return toText() < other.toText();
     return toDouble() < other.toDouble();
 }

@@ -14,6 +14,11 @@ enum class Match {
     Leading, ///< a text matches by its beginning, in any letter case
 };
 
+struct Ordering {
+    QString field;
+    bool descending = false;
+};
+
 /// Records held in memory, with a cursor. Failures raise; the events run inside the operation that causes them, and
 /// their errors reach its caller.
 class DataSet : public QObject {
@@ -57,8 +62,9 @@ public:
     /// Moves to the first record whose fields, a list such as "a;b", hold these values. Stays where none does.
     bool locate(std::string_view fieldNames, const ValueList& values, Match match = Match::Exact);
 
-    /// Orders the records by those fields, nulls first, and moves to the first.
-    void sortBy(std::string_view fieldNames);
+    /// Orders the records, and moves to the first. Null is the least value, and texts go as in Spanish, whatever the
+    /// locale. Ties go by the fields from the first on, so the result never depends on the order in which they came.
+    void sortBy(std::span<const Ordering> orderings);
 
     // Changes stay in memory. Moving the cursor posts them.
     void edit();

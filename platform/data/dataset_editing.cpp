@@ -18,14 +18,6 @@ struct RecordOrder {
 
 } // namespace
 
-void DataSet::sortBy(std::string_view fieldNames) {
-    cancel();
-    const std::vector<int> keys = fieldIndices(fieldNames);
-    std::ranges::stable_sort(rows_, RecordOrder{keys});
-    notify(true);
-    first();
-}
-
 void DataSet::edit() {
     if (isEditing())
         return;

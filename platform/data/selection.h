@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_server.h"
+#include "data/dataset.h"
 
 #include <QStringList>
 
@@ -26,11 +27,6 @@ struct Criterion {
     QString field;
     Comparison comparison = Comparison::Equal;
     Value value;
-};
-
-struct Ordering {
-    QString field;
-    bool descending = false;
 };
 
 /// What is added to a query's base text. All the conditions must hold.

@@ -2,11 +2,12 @@
 
 #include "server/database.h"
 
-#include <map>
+#include <vector>
 
 namespace vortil::suite {
 
-/// Inserts rows many to a statement. Nothing is certain to be written before flush().
+/// Inserts rows many to a statement. Nothing is certain to be written before flush(). Tables are written in the order
+/// in which they got their first row, so add a row before those that refer to it.
 class RowWriter {
 public:
     explicit RowWriter(Database& database) : database_(database) {}
@@ -17,14 +18,15 @@ public:
 
 private:
     struct Batch {
+        std::string into;
         ValueList values;
         qsizetype rows = 0;
     };
 
-    void write(const std::string& into, Batch& batch);
+    void write(Batch& batch);
 
     Database& database_;
-    std::map<std::string, Batch> batches_;
+    std::vector<Batch> batches_;
 };
 
 } // namespace vortil::suite

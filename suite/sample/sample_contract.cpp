@@ -13,10 +13,10 @@ constexpr const char* kNames[] = {"Ana María", "Andrés",     "Camila",      "C
                                   "Édgar",     "Fabián",     "Gloria Inés", "Héctor",       "Isabel",
                                   "Jairo",     "Juliana",    "Leonor",      "Luis Ángel",   "Marcela",
                                   "Nicolás",   "Olga Lucía", "Ramón",       "Sofía",        "Yolanda"};
-constexpr const char* kSurnames[] = {"Acosta", "Barragán", "Cárdenas", "Duarte",   "Escobar", "Forero",
-                                     "Gaitán", "Henao",    "Ibáñez",   "Jiménez",  "Londoño", "Muñoz",
-                                     "Niño",   "Ospina",   "Peña",     "Quintero", "Rincón",  "Suárez",
-                                     "Téllez", "Urrego",   "Valencia", "Zuluaga"};
+constexpr const char* kSurnames[] = {"Acosta",   "Álvarez", "Barragán", "Cárdenas", "de la Cruz", "Díaz",   "Duque",
+                                     "Escobar",  "Forero",  "Gómez",    "Guzmán",   "Henao",      "Ibáñez", "Jiménez",
+                                     "Londoño",  "Muñoz",   "Muzo",     "Núñez",    "Ñañez",      "Ospina", "Peña",
+                                     "Quintero", "Rincón",  "Suárez",   "Téllez",   "Valencia",   "Zapata"};
 constexpr const char* kPlaces[] = {"Sede norte", "Sede sur", "Piso 2", "Piso 3", "Bodega 1"};
 constexpr const char* kPaymentForms[] = {"G", "G", "G", "G", "G", "E", "D", "C"};
 constexpr double kMinimumWage = 1'423'500;

@@ -1,6 +1,7 @@
 #include "server/schema.h"
 
 #include "core/errors.h"
+#include "server/sqlite_schema.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,27 +14,12 @@ constexpr const char* kSchema =
 #include "schema.sql.inc"
     ;
 
-/// Qt knows an SQLite column's type only by these plain names. RTRIM ignores trailing blanks, as `char` does.
-/// SQLite would also take a text for a number that it sums, or any text for a date that it compares, and give a wrong
-/// sheet without a word; the checks refuse those.
-constexpr std::pair<const char*, const char*> kSqliteTypes[] = {
-    {R"( collate "C")", ""},
-    {R"((num_dias|can_acum|val_acum|sal_nove) double precision)", R"(\1 real check (typeof(\1) in ('real', 'null')))"},
-    {R"((fec_acum|fec_ienc|fec_fenc) timestamp)", R"(\1 timestamp check (\1 is date(\1) or \1 is datetime(\1)))"},
-    {R"(\bsmallint\b)", "integer"},
-    {R"(\bdouble precision\b)", "real"},
-    {R"(\bvarchar\(\d+\))", "text"},
-    {R"(\bchar\(\d+\))", "text collate rtrim"},
-    {R"(\bbytea\b)", "blob"},
-};
-
 QStringList statementsFor(DatabaseSource::Engine engine) {
-    QString schema = QString(kSchema).remove(QRegularExpression("--.*"));
-    if (engine == DatabaseSource::Engine::SQLite) {
-        for (const auto& [pattern, type] : kSqliteTypes)
-            schema.replace(QRegularExpression(pattern), type);
-    }
-    return schema.trimmed().split(';', Qt::SkipEmptyParts);
+    const QString schema = QString(kSchema).remove(QRegularExpression("--.*")).trimmed();
+    QStringList statements;
+    for (const QString& statement : schema.split(';', Qt::SkipEmptyParts))
+        statements << (engine == DatabaseSource::Engine::SQLite ? inSqlite(statement) : QStringList{statement});
+    return statements;
 }
 
 void build(const DatabaseSource& source, const std::function<void(Database&)>& fill) {

@@ -1,6 +1,6 @@
--- The payroll database, as PostgreSQL takes it. For SQLite, schema.cpp exchanges the column types.
--- Only key columns are required, and there are no foreign keys: the reports have texts for missing rows.
--- Names are ordered bytewise, as SQLite does, so that both databases number the payslips alike.
+-- The payroll database, as PostgreSQL takes it. sqlite_schema.cpp translates it, rules included, for SQLite; it reads
+-- one column or rule to a line, and finds a foreign key's columns under the same names in the table that it refers to.
+-- A row that the reports' queries would drop without a word is refused. What a sheet has a text for may be missing.
 
 -- Companies
 create table gn_empre (
@@ -54,8 +54,9 @@ create table nm_contr (
     tip_rete char(1),
     cod_arbo smallint,
     ide_arbo char(2),
-    for_pago char(1),
-    primary key (cod_empr, cod_empl, nro_cont)
+    for_pago char(1) not null check (for_pago in ('G', 'E', 'D', 'C')),
+    primary key (cod_empr, cod_empl, nro_cont),
+    foreign key (cod_empr, cod_empl) references bi_emple
 );
 
 -- Concepts
@@ -74,11 +75,13 @@ create table nm_preno (
     cod_empl double precision not null,
     nro_cont char(12) not null,
     cod_conc smallint not null,
-    fec_acum timestamp,
-    tip_nomi char(1),
+    fec_acum timestamp not null,
+    tip_nomi char(1) not null check (tip_nomi in ('N', 'E', 'A', 'C', 'P', 'X', 'V', 'D')),
     num_dias double precision,
     can_acum double precision,
-    val_acum double precision
+    val_acum double precision,
+    foreign key (cod_empr, cod_empl, nro_cont) references nm_contr,
+    foreign key (cod_empr, cod_conc) references nm_conce
 );
 create index nm_preno_contr on nm_preno (cod_empr, cod_empl, nro_cont, fec_acum);
 
@@ -88,11 +91,13 @@ create table nm_acumu (
     cod_empl double precision not null,
     nro_cont char(12) not null,
     cod_conc smallint not null,
-    fec_acum timestamp,
-    tip_nomi char(1),
+    fec_acum timestamp not null,
+    tip_nomi char(1) not null check (tip_nomi in ('N', 'E', 'A', 'C', 'P', 'X', 'V', 'D')),
     num_dias double precision,
     can_acum double precision,
-    val_acum double precision
+    val_acum double precision,
+    foreign key (cod_empr, cod_empl, nro_cont) references nm_contr,
+    foreign key (cod_empr, cod_conc) references nm_conce
 );
 create index nm_acumu_contr on nm_acumu (cod_empr, cod_empl, nro_cont, fec_acum);
 
@@ -102,7 +107,9 @@ create table nm_noved (
     cod_empl double precision not null,
     nro_cont char(12) not null,
     cod_conc smallint not null,
-    sal_nove double precision
+    sal_nove double precision,
+    foreign key (cod_empr, cod_empl, nro_cont) references nm_contr,
+    foreign key (cod_empr, cod_conc) references nm_conce
 );
 create index nm_noved_contr on nm_noved (cod_empr, cod_empl, nro_cont, cod_conc);
 
@@ -132,23 +139,24 @@ create table nm_cuent (
     nro_cont char(12) not null,
     tip_enti char(3) not null,
     cod_enti smallint,
-    fec_inic timestamp,
+    fec_inic date,
     ant_enti char(5),
-    nro_cuen char(20)
+    nro_cuen char(20),
+    foreign key (cod_empr, cod_empl, nro_cont) references nm_contr
 );
 create index nm_cuent_contr on nm_cuent (cod_empr, cod_empl, nro_cont, tip_enti);
 
--- Temporary assignments
+-- Temporary assignments. Their dates are days, so a time that is written with one is dropped.
 create table nm_encar (
     cod_empr smallint not null,
     cod_empl double precision not null,
     nro_cont char(12) not null,
     sue_basi double precision,
     sue_basr double precision,
-    fec_inic timestamp,
-    fec_fina timestamp,
-    fec_ienc timestamp,
-    fec_fenc timestamp,
+    fec_inic date,
+    fec_fina date,
+    fec_ienc date,
+    fec_fenc date,
     cod_carr char(6),
     cod_carg char(6),
     con_fij1 double precision,
@@ -156,7 +164,8 @@ create table nm_encar (
     con_fij3 double precision,
     enc_atra char(1),
     ind_esta char(1),
-    ind_fina char(1)
+    ind_fina char(1),
+    foreign key (cod_empr, cod_empl, nro_cont) references nm_contr
 );
 create index nm_encar_contr on nm_encar (cod_empr, cod_empl, nro_cont);
 

@@ -125,7 +125,7 @@ protected:
         const ResultSet columns = schema.query(
             "select table_name, column_name, character_maximum_length from information_schema.columns where table_schema = 'public' "
             "and is_nullable = 'YES' and table_name not in ('gn_usuar', 'gn_confi') "
-            "and column_name not in ('for_pago', 'tip_nomi', 'fec_acum', 'cap_fija', 'tip_conc', 'val_acum')");
+            "and column_name not in ('cap_fija', 'tip_conc', 'val_acum')");
         for (const ValueList& each : columns.rows) {
             if (textsOnly && each[2].isNull())
                 continue;

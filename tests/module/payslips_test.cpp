@@ -11,7 +11,7 @@ TEST_P(Payslips, OneSheetWorkedOutByHand) {
     payroll.addContract(
         1012345678, "Muñoz Peña",
         {{1, 1'000'000, 15, 15, "2025-09-01"},
-         {1, 1'000'000.5, 15, 15, "2025-09-30 16:00:00", "X"},
+         {1, 1'000'000.5, 15, 15, "2025-09-30 23:59:59.999999", "X"},
          {1, 77, 1, 1, "2025-08-31"},
          {1, 88, 1, 1, "2025-10-01"},
          {1, 99, 1, 1, "2025-09-15", "V"},
@@ -98,9 +98,15 @@ TEST_P(Payslips, BalancesFollowThePrototypeTheFlagAndTheSource) {
                          {61, 100'000},
                          {.code = 60, .amount = 7, .table = "nm_acumu"},
                          {.code = 61, .amount = 8, .table = "nm_acumu"}});
+    payroll.addContract(1, "Ajena", {}, {}, 2);
+    // The same employee's second contract, whose payslip comes second.
+    payroll.sql("insert into nm_contr (cod_empr, cod_empl, nro_cont, for_pago) values (1, 1, 'C2', 'G')");
+    payroll.sql("insert into nm_preno values (1, 1, 'C2', 61, '2025-09-15', 'N', 0, 0, 3), "
+                "(1, 1, 'C2', 53, '2025-09-15', 'N', 0, 2, 0)");
+    payroll.sql("insert into nm_acumu values (1, 1, 'C2', 53, '2025-09-15', 'N', 0, 4, 0)");
     payroll.sql(
         "insert into nm_noved values (1, 1, 'C1', 60, 200000), (1, 1, 'C1', 60, 100000), (1, 1, 'C1', 61, 50000), "
-        "(1, 1, 'C2', 60, 9), (2, 1, 'C1', 60, 9)");
+        "(1, 1, 'C2', 60, 9), (1, 1, 'C2', 61, 9), (2, 1, 'C1', 60, 9)");
     const auto expectLines = [&](const QStringList& settings, const QString& loan, const QString& savings) {
         acceptParameters(QStringList{"ChkSaldos=1", "RdGrpTablas=0"} + settings);
         select();
@@ -109,6 +115,7 @@ TEST_P(Payslips, BalancesFollowThePrototypeTheFlagAndTheSource) {
     load();
     expectLines({"EdtCodProt=2"}, "100.000,00|200.000,00", "100.000,00|0,00");
     expectLines({"RdGrpTablas=1"}, "7,00|", "8,00|50.008,00");
+    EXPECT_EQ(payslips().at(1).header["withholding"], "Retención (%) 4,00");
     expectLines({"ChkSaldos=0"}, "100.000,00|200.000,00", "100.000,00|");
     expectLines({}, "100.000,00|200.000,00", "100.000,00|150.000,00");
     payroll.sql("update nm_noved set sal_nove = sal_nove + 1");
@@ -119,8 +126,11 @@ TEST_P(Payslips, BalancesFollowThePrototypeTheFlagAndTheSource) {
 TEST_P(Payslips, EachOrderingAndItsCostCentreOrDependency) {
     payroll.addContract(1, "Díaz", {{1, 1}}, "cod_cenp = 2, cod_ccos = 30, cod_niv1 = 2, cod_niv2 = 22, rmt_nive = 22");
     payroll.addContract(2, "Cano", {{1, 1}}, "cod_cenp = 3, cod_ccos = 10, cod_niv1 = 2, cod_niv2 = 21, rmt_nive = 99");
-    payroll.addContract(3, "Abad", {{1, 1}}, "cod_cenp = 2, cod_ccos = 20, cod_niv1 = 3");
-    payroll.addContract(4, "Bravo", {{1, 1}}, "cod_cenp = 1, cod_ccos = 30");
+    payroll.addContract(3, "Abad", {{1, 1}}, "cod_cenp = 2, cod_ccos = 20, cod_niv1 = 3, cod_arbo = 2");
+    payroll.addContract(4, "Bravo", {{1, 1}}, "cod_cenp = 1, cod_ccos = 30, cod_arbo = 2, rmt_nive = 2");
+    // The second tree repeats the node id 1, and lacks the 2.
+    payroll.sql("insert into gn_anive values (1, 2, 'BI', 1, 1, 3, 0)");
+    payroll.sql("insert into gn_nivel values (1, 2, 'BI', 1, 3, 'Sucursal')");
     load();
     QStringList centres;
     int ordering = 0;
@@ -137,14 +147,35 @@ TEST_P(Payslips, EachOrderingAndItsCostCentreOrDependency) {
     EXPECT_THAT(centres.first(3),
                 ElementsAre("Centro de Costos: 30 NO EXISTE BASE DE DATOS", "Centro de Costos: 10 Planta 1",
                             "Centro de Costos: 20 " + QString("il").repeated(17) + "i"));
-    EXPECT_THAT(centres.mid(17, 2), ElementsAre("Dependencia: 99 NO ASIGNADO", "Dependencia: 22 Tintes"));
+    EXPECT_THAT(centres.last(4), ElementsAre("Dependencia: 2 Fábrica", "Dependencia: 99 NO ASIGNADO",
+                                             "Dependencia: 22 Tintes", "Dependencia: 1 Sucursal"));
 }
 
-TEST_P(Payslips, NamesakesAndNullsAreNumberedAlikeOnBothDatabases) {
+TEST_P(Payslips, NamesNamesakesAndNullsAreNumberedAlikeOnBothDatabases) {
     for (const int id : {3, 1, 4, 2})
         payroll.addContract(id, "Mora", {{1, 1}}, id == 4 ? "cod_ccos = null" : "");
     loadAndSelect({"RdGrpOrden=3"});
     EXPECT_THAT(summaries(payslips()), ElementsAre(Has("1 4 "), Has("2 1 "), Has("3 2 "), Has("4 3 ")));
+
+    QStringList spanish{"Álvarez", "de la Cruz", "Díaz",  "Duque", "Gómez", "Guzmán",
+                        "Muñoz",   "Muzo",       "Núñez", "Nuzo",  "Ñañez", "Zapata"};
+    int id = 99;
+    for (const QString& surname : spanish)
+        payroll.addContract(id--, surname, {{1, 1}});
+    select({{"Identificación", "es mayor que", "4"}});
+    QStringList printed;
+    for (const Payslip& payslip : payslips())
+        printed << payslip.employee.section(' ', 1, -2);
+    EXPECT_EQ(printed, spanish);
+
+    dialogs.expect("FrmQbe", [](QDialog& dialog) {
+        choose(dialog, "CmbOrden1", "Apellidos");
+        choose(dialog, "CmbSentido1", "Descendente");
+        dialog.accept();
+    });
+    click(form(), "DBQbe1");
+    std::ranges::reverse(spanish);
+    EXPECT_EQ(column(form(), "DBGFrm", 2), spanish);
 }
 
 TEST_P(Payslips, AnAffiliationThatStartsAfterThePeriodNamesThePreviousEntity) {
@@ -155,13 +186,10 @@ TEST_P(Payslips, AnAffiliationThatStartsAfterThePeriodNamesThePreviousEntity) {
         const char* line;
     };
     constexpr Case kCases[] = {
-        {1, "2025-10-01", "7", "Ent. Salud Salud Siete"},
-        {1, "2025-09-30", "7", "Ent. Salud Salud Uno"},
-        {1, "2025-10-01", " ", "Ent. Salud Salud Uno"},
-        {1, "2025-10-01", "7a", "Ent. Salud Salud Uno"},
-        {1, "2025-10-01", "65543", "Ent. Salud Salud Uno"},
-        {1, "2025-10-01", "7,2", "Ent. Salud Salud Uno"},
-        {9, "2020-01-01", "7", "Ent. Salud"},
+        {1, "2025-10-01", "7", "Ent. Salud Salud Siete"},        {1, "2025-09-30", "7", "Ent. Salud Salud Uno"},
+        {1, "2025-09-30 08:00:00", "7", "Ent. Salud Salud Uno"}, {1, "2025-10-01", " ", "Ent. Salud Salud Uno"},
+        {1, "2025-10-01", "7a", "Ent. Salud Salud Uno"},         {1, "2025-10-01", "65543", "Ent. Salud Salud Uno"},
+        {1, "2025-10-01", "7,2", "Ent. Salud Salud Uno"},        {9, "2020-01-01", "7", "Ent. Salud"},
     };
     int id = 0;
     for (const Case& each : kCases) {
@@ -183,6 +211,8 @@ TEST_P(Payslips, AnAssignmentDecidesPositionAndSalary) {
         {"'2025-01-01', '2025-08-31', 'A'", "OP Operaria 1|$1.000.000,00|NO"},
         {"'2025-01-01', '2025-10-01', 'I'", "OP Operaria 1|$1.000.000,00|NO"},
         {"'2025-01-01', '2025-09-10', 'I'", "XX NO EXISTE BASE DE DATOS|$0,00|NO NO EXISTE BASE DE DATOS"},
+        {"'2025-09-30 00:00:00', '2025-10-09', 'A'", "AU Auxiliar|$1.200.000,00|SI JE Jefa 15/08/2025 3.500.000,00"},
+        {"'2025-09-30 08:00:00', '2025-10-09', 'A'", "AU Auxiliar|$1.200.000,00|SI JE Jefa 15/08/2025 3.500.000,00"},
     };
     int id = 0;
     for (const auto& each : kCases) {
@@ -196,6 +226,10 @@ TEST_P(Payslips, AnAssignmentDecidesPositionAndSalary) {
     }
     payroll.sql(
         "insert into nm_encar (cod_empr, cod_empl, nro_cont, cod_carg, fec_fenc) values (1, 5, 'C1', 'XX', '2025-09-20')");
+    // Another company's employee 3 has an assignment in force, and one that has ended.
+    payroll.addContract(3, "Ajena", {}, {}, 2);
+    payroll.sql("insert into nm_encar (cod_empr, cod_empl, nro_cont, fec_ienc, fec_fenc, ind_esta) values "
+                "(2, 3, 'C1', '2025-01-01', '2025-12-31', 'A'), (2, 3, 'C1', '2025-01-01', '2025-09-10', 'I')");
     loadAndSelect();
     const std::vector<Payslip> sheets = payslips();
     for (size_t at = 0; at < std::size(kCases); ++at) {

@@ -12,7 +12,8 @@ protected:
         payroll.addContract(1, "Muñoz", {{1, 100}},
                             "sue_basi = 1500.5, fec_ingr = '2020-01-31', act_hora = '2025-09-01 08:30:00'");
         payroll.addContract(2, "O'Neil 100%", {{1, 200}}, "for_pago = 'E', cod_ccos = 20, fec_ingr = '2020-02-01'");
-        payroll.addContract(3, "Order By 1", {{1, 300}}, "for_pago = 'C', cod_carg = null");
+        payroll.addContract(3, "Order By 1", {{1, 300}},
+                            "for_pago = 'C', cod_carg = null, act_hora = '2025-09-01 23:59:59.999'");
         payroll.addContract(1, "Ajena", {{1, 999}}, {}, 2);
         payroll.addContract(4, "Ajena", {{1, 999}}, {}, 2);
     }
@@ -49,7 +50,7 @@ TEST_P(Selecting, CriteriaFindTheRightEmployeesOfTheCurrentCompanyAndNeverPileUp
         {{{"Cargo", "está vacío", ""}}, "3"},
         {{{"Fecha Ingreso", "es mayor o igual que", "01/02/2020"}}, "2"},
         {{{"Fecha Ingreso", "no está vacío", ""}}, "1 2"},
-        {{{"Hora", "es igual a", "01/09/2025"}}, "1"},
+        {{{"Hora", "es igual a", "01/09/2025"}}, "1 3"},
         {{{"Hora", "es mayor que", "01/09/2025"}}, ""},
         {{}, "1 2 3"},
     };

@@ -67,10 +67,58 @@ TEST_P(Server, NoTextChangesData) {
     EXPECT_THAT(server.fetch("DtsPTemporal", "select * from nm_conce", {}).rows, SizeIs(22));
 }
 
-TEST(Schema, SqliteRefusesWhatItWouldSumOrCompareWrongly) {
-    TestPayroll payroll(Engine::SQLite);
-    EXPECT_THROW(payroll.addContract(1, "Mora", {{1, "1.423.500,00"}}), DatabaseError);
-    EXPECT_THROW(payroll.addContract(2, "Mora", {{.date = "30/09/2025"}}), DatabaseError);
+using Schema = testing::TestWithParam<Engine>;
+ON_BOTH_DATABASES(Schema);
+
+/// The test's connection never switches SQLite's foreign keys on, as the `sqlite3` shell does not.
+TEST_P(Schema, RefusesWhatAReportWouldLoseOrMisreadAndSaysWhere) {
+    struct Case {
+        const char* statement;
+        const char* table;
+        const char* column;
+    };
+    // "#" is each table of entries.
+    constexpr Case kCases[] = {
+        {"insert into # values (1, 1, 'C1', 99, '2025-09-15', 'N', 0, 0, 5)", "#", "cod_conc"},
+        {"insert into # values (1, 1, '0C1', 1, '2025-09-15', 'N', 0, 0, 5)", "#", "nro_cont"},
+        {"insert into # values (2, 1, 'C1', 1, '2025-09-15', 'N', 0, 0, 5)", "#", "cod_empr"},
+        {"insert into # values (1, 1, 'C1', 1, null, 'N', 0, 0, 5)", "#", "fec_acum"},
+        {"insert into # values (1, 1, 'C1', 1, '2025-09-15', null, 0, 0, 5)", "#", "tip_nomi"},
+        {"update # set tip_nomi = ''", "#", "tip_nomi"},
+        {"update # set cod_conc = 99", "#", "cod_conc"},
+        {"insert into nm_contr (cod_empr, cod_empl, nro_cont, for_pago) values (1, 9, 'C1', 'G')", "nm_contr",
+         "cod_empl"},
+        {"insert into nm_contr (cod_empr, cod_empl, nro_cont) values (1, 1, 'C2')", "nm_contr", "for_pago"},
+        {"update nm_contr set for_pago = 'g'", "nm_contr", "for_pago"},
+        {"insert into nm_noved values (1, 1, 'C2', 60, 5)", "nm_noved", "nro_cont"},
+        {"insert into nm_noved values (1, 1, 'C1', 99, 5)", "nm_noved", "cod_conc"},
+        {"insert into nm_cuent values (1, 1, 'C2', 'EPS', 1, null, null, null)", "nm_cuent", "nro_cont"},
+        {"insert into nm_encar (cod_empr, cod_empl, nro_cont) values (1, 1, 'C2')", "nm_encar", "nro_cont"},
+        {"delete from nm_conce", "nm_conce", "cod_conc"},
+        {"update nm_conce set cod_conc = 99 where cod_conc = 2", "nm_conce", "cod_conc"},
+        {"delete from nm_contr", "nm_contr", "nro_cont"},
+        {"update nm_contr set nro_cont = 'C2'", "nm_contr", "nro_cont"},
+        {"delete from bi_emple", "bi_emple", "cod_empl"},
+        {"update bi_emple set cod_empl = 9", "bi_emple", "cod_empl"},
+    };
+    TestPayroll payroll(GetParam());
+    payroll.addContract(1, "Mora", {{1, 5}, {.code = 2, .table = "nm_acumu"}});
+    for (const Case& each : kCases) {
+        for (const char* entries : {"nm_preno", "nm_acumu"}) {
+            const QString statement = QString(each.statement).replace('#', entries);
+            EXPECT_THAT(errorOf([&] { payroll.sql(statement); }),
+                        testing::AllOf(Has(QString(each.table).replace('#', entries)), Has(each.column)))
+                << statement.toStdString();
+        }
+    }
+    // SQLite would sum or compare these wrongly.
+    for (const char* change : {"val_acum = '1.423.500,00'", "fec_acum = '30/09/2025'", "fec_acum = '2025-09-31'"})
+        EXPECT_THROW(payroll.sql(QString("update nm_preno set ") + change), DatabaseError) << change;
+
+    for (const char* harmless :
+         {"update nm_contr set nro_cont = 'C1 ', cod_carg = 'NADA'", "delete from nm_conce where cod_empr = 2",
+          "delete from gn_ccost", "delete from nm_preno", "delete from nm_acumu", "delete from nm_contr"})
+        EXPECT_EQ(errorOf([&] { payroll.sql(harmless); }), "");
 }
 
 TEST(Source, AWrongPathIsAnErrorAndNoNewFile) {
