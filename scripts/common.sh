@@ -4,8 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build pkg-config libgl-dev qt6-base-dev qt6-qpa-plugins
-                qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libcairo2-dev fonts-liberation2)
-test_packages=(libgtest-dev libgmock-dev poppler-utils qpdf postgresql binutils xvfb xauth xdotool x11-utils)
+                qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libcairo2-dev libcups2-dev
+                fonts-liberation2)
+test_packages=(libgtest-dev libgmock-dev poppler-utils qpdf postgresql binutils xvfb xauth xdotool x11-utils
+               openbox cups-daemon)
 lint_packages=(clang-format clang-tidy)
 
 as_root() {

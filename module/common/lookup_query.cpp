@@ -81,7 +81,11 @@ void TCaptura::CdsTmpAfterOpen() {
 }
 
 void TCaptura::Datos1DataChange() {
+    const bool wasDisabled = !BitBtnAceptar->isEnabled();
     BitBtnAceptar->setEnabled(!CdsTmp->isEmpty());
+    // Disabled for the length of a query, it has lost the focus, and Enter with it, to "Cancelar".
+    if (wasDisabled && BitBtnAceptar->isEnabled() && qobject_cast<QPushButton*>(focusWidget()))
+        BitBtnAceptar->setFocus();
 }
 
 } // namespace vortil::velto

@@ -40,7 +40,8 @@ void CrearFormas() {
     DtmNmVelto = forms->dataModule.get();
     FrmNmVelto = forms->mainForm = new TFrmNmVelto(*forms->dataModule);
 
-    forms->mainForm->show();
+    // Not by showing it: a window that the window manager has begun to adopt can't safely be embedded any more.
+    forms->mainForm->startUp();
     // The host may have unloaded while the login showed a message.
     if (loaded != forms)
         return;

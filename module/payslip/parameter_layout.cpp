@@ -81,6 +81,7 @@ TFrmNmVelto::TFrmNmVelto(TDtmNmVelto& dataModule) : data_(dataModule) {
         subtitle->setEnabled(false);
     }
     DBGFrm->setColumns(gridColumns());
+    DBGFrm->deleteRemark = "Su desprendible se imprimirá de todos modos. Para excluir a un empleado, use Selección.";
     (new SClientDataSet("QryPermiso", "DtsPPermiso", this))->setRemoteServer(DCOMCnction);
     (new SClientDataSet("QryError", "DtsPError", this))->setRemoteServer(DCOMCnction);
 
@@ -116,6 +117,7 @@ QLayout* TFrmNmVelto::buildPeriod() {
         auto* edit = newEdit(editName, 78, this);
         auto* button = named<TVtFecha>(buttonName, this);
         button->setToolTip("Fecha");
+        button->setEdit(edit);
         grid->addWidget(new QLabel(label, this), 0, column);
         grid->addWidget(edit, 1, column);
         grid->addWidget(button, 1, column + 1);

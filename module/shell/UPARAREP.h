@@ -22,11 +22,13 @@ class Report;
 namespace vortil::velto {
 
 /// The base of a report's parameter form: login, company, status bar, selection grid and error display.
-/// The login start-up runs when the form is first shown.
 class TfrmFormaReporte : public TFrmCliAncestro {
 public:
     TfrmFormaReporte();
     ~TfrmFormaReporte() override;
+
+    /// Runs the login start-up, once. The form's first showing does, if nobody has.
+    void startUp();
 
     // The sizes are those of the host's container. A maximum of 0 or less means no limit.
     void CambiarAltura(int Alto);

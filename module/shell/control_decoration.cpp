@@ -33,6 +33,8 @@ void TfrmFormaReporte::DecorarControles() {
             button->setFixedSize(kButtonSide, kButtonSide);
             if (decoration.showsHint)
                 button->installEventFilter(this);
+            else
+                Application::leaveOutOfHint(*button);
         }
     }
     for (TVNavegador* navigator : findChildren<TVNavegador*>()) {

@@ -34,7 +34,7 @@ void TfrmFormaReporte::AppException(const std::exception* error) {
     // The error may be the host's own; the form must outlive the dialog all the same.
     application().hold(this, [&] {
         if (auto* const PGnMostrarError = gHVMvError.entry<PGnMostrarErrorEntry>("PGnMostrarError"))
-            PGnMostrarError(internalWinId(), wide(NotasVortil->TituloForma), kindOf(error), 0, error);
+            PGnMostrarError(winId(), wide(NotasVortil->TituloForma), kindOf(error), 0, error);
         else if (gHVMvError.isLoaded())
             showError(describe(error));
         else

@@ -48,10 +48,13 @@ void TfrmFormaReporte::FormDestroy() {
     gRntmComps.reset();
 }
 
-void TfrmFormaReporte::showEvent(QShowEvent* /*event*/) {
-    // The host shows the form a second time when it embeds it.
+void TfrmFormaReporte::startUp() {
     if (!std::exchange(startedUp_, true))
         application().run(this, [this] { FormCreate(); });
+}
+
+void TfrmFormaReporte::showEvent(QShowEvent* /*event*/) {
+    startUp();
 }
 
 void TfrmFormaReporte::closeEvent(QCloseEvent* /*event*/) {

@@ -41,7 +41,7 @@ Layout* tightLayout(QWidget* parent, int spacing = 0) {
     return layout;
 }
 
-/// A scroll box that asks for the whole size of its content, since it has no vertical scroll bar.
+/// A scroll box that asks for the whole size of its content, and so scrolls only on a screen too small for it.
 class ScrollBox : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -154,7 +154,7 @@ QWidget* TfrmFormaReporte::buildTopBand() {
     NotasVortil->setFlat(true);
     NotasVortil->setGlyph(loadBitmap("NOTAS"), 1);
     NotasVortil->installEventFilter(this);
-    onEvent(NotasVortil, &QPushButton::clicked, this, [this] { NotasVortilClick(); });
+    onEvent(NotasVortil, &TVNotas::notesShown, this, [this] { NotasVortilClick(); });
 
     auto* PnlVortiL = named<QWidget>("PnlVortiL", GridPanel1);
     PnlVortiL->setFixedWidth(185);
@@ -175,7 +175,6 @@ QWidget* TfrmFormaReporte::buildWorkArea() {
     auto* ScBFrm = named<ScrollBox>("ScBFrm", this);
     ScBFrm->setFrameShape(QFrame::NoFrame);
     ScBFrm->setFocusPolicy(Qt::NoFocus);
-    ScBFrm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScBFrm->setWidgetResizable(true);
     auto* content = new QWidget;
     ScBFrm->setWidget(content);
@@ -183,7 +182,7 @@ QWidget* TfrmFormaReporte::buildWorkArea() {
     Label1 = plainLabel("Label1", "Subtítulo Reporte", content);
     EdtTitulo = named<QLineEdit>("EdtTitulo", content);
     DBGFrm = named<TVortilDBgrid>("DBGFrm", *DtsFrm, TVortilDBgrid::Colors{Qt::white, Qt::white, Qt::blue}, content);
-    DBGFrm->setMinimumSize(644, 96);
+    DBGFrm->setMinimumSize(644, 80);
     DBGFrm->allowEditing();
     // The action panel is placed by hand, on a strip as wide as the form.
     auto* strip = new QWidget(content);

@@ -23,7 +23,7 @@ QStringList TVNotas::read() const {
     return notes;
 }
 
-void TVNotas::showNotes() const {
+void TVNotas::showNotes() {
     QDialog dialog;
     setUpDialog(dialog, "FrmNotas", "Notas " + TituloForma);
     auto* text = named<QPlainTextEdit>("MmNotas", read().join("\n\n"), &dialog);
@@ -35,6 +35,7 @@ void TVNotas::showNotes() const {
     layout->addWidget(closeButton(dialog));
     dialog.resize(460, 260);
     application().showModal(dialog);
+    Q_EMIT notesShown();
 }
 
 } // namespace vortil

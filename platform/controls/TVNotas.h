@@ -18,10 +18,14 @@ public:
     QString Forma;
     QString Usuario;
 
+Q_SIGNALS:
+    /// The end of a click that went well.
+    void notesShown();
+
 private:
     /// None while the button has no server.
     QStringList read() const;
-    void showNotes() const;
+    void showNotes();
 };
 
 } // namespace vortil

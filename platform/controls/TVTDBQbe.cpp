@@ -43,7 +43,8 @@ void TVTDBQbe::askAndSelect() {
     std::vector<CriteriaDialog::Choice> offered;
     for (const Field& field : dataSet().fields()) {
         const bool audit = std::ranges::any_of(kAuditFields, [&](const char* name) { return field.key() == name; });
-        if (field.kind() == FieldKind::Data && field.type() != FieldType::Blob && (fullAccess_ || !audit))
+        const bool fixed = company_ && field.key() == kCompanyField;
+        if (field.kind() == FieldKind::Data && field.type() != FieldType::Blob && !fixed && (fullAccess_ || !audit))
             offered.push_back({field.name(), field.displayLabel(), field.type()});
     }
 

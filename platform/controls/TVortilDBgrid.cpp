@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace vortil {
 namespace {
@@ -34,10 +35,10 @@ TVortilDBgrid::TVortilDBgrid(DataSource& source, const Colors& defaults, QWidget
     verticalHeader()->setFixedWidth(kRowHeight);
     applyColors();
 
-    // Once the columns have been fitted to real rows, their widths are the user's.
-    connect(model_, &DataSetModel::modelReset, this, [this] {
-        if (!sizedToRows_ || model_->columnCount() == 0)
-            layOutColumns();
+    connect(model_, &DataSetModel::modelReset, this, &TVortilDBgrid::layOutColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int /*before*/, int width) {
+        if (const Field* field = model_->fieldOf(column); field && !layingOut_)
+            usersWidths_[field->name()] = width;
     });
     // A disabled grid may be watching a long walk, whose pace it must not set.
     followTimer_.setSingleShot(true);
@@ -56,8 +57,20 @@ void TVortilDBgrid::allowEditing() {
 }
 
 void TVortilDBgrid::layOutColumns() {
-    resizeColumnsToContents();
-    sizedToRows_ = model_->rowCount() > 0;
+    const QScopedValueRollback own(layingOut_, true);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const Field* field = model_->fieldOf(column);
+        if (field && usersWidths_.contains(field->name()))
+            setColumnWidth(column, usersWidths_[field->name()]);
+        else
+            resizeColumnToContents(column);
+    }
+}
+
+/// Qt measures only the first rows, and the longest name may be anywhere. A shorter one may be wider, hence the slack.
+int TVortilDBgrid::sizeHintForColumn(int column) const {
+    const QString longest = model_->longestText(column);
+    return std::max(QTableView::sizeHintForColumn(column), fontMetrics().horizontalAdvance(longest + "MM"));
 }
 
 void TVortilDBgrid::EstablecerColores(bool off, QChar which, const Value& color) {
@@ -106,7 +119,7 @@ void TVortilDBgrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVortilDBgrid::deleteRecord() {
-    if (model_->rowCount() > 0 && confirm("¿Desea borrar el registro de la lista?"))
+    if (model_->rowCount() > 0 && confirm(("¿Desea borrar el registro de la lista?\n\n" + deleteRemark).trimmed()))
         model_->dataSet()->remove();
 }
 

@@ -25,7 +25,7 @@ public:
     void setColumns(QStringList fieldNames) { model_->setColumns(std::move(fieldNames)); }
     /// Lets the user change cells and delete records, in the dataset's memory only.
     void allowEditing();
-    /// Gives every column the width of its title and first rows.
+    /// Gives every column the width of its title and rows, or the one that the user gave it.
     void layOutColumns();
 
     const Colors& colors() const { return colors_; }
@@ -33,7 +33,11 @@ public:
     /// With `off` they become plain: the rows white and the focus in the desktop's highlight.
     void EstablecerColores(bool off, QChar which, const Value& color);
 
+    /// Follows the question whether to delete a record.
+    QString deleteRemark;
+
 protected:
+    int sizeHintForColumn(int column) const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -47,7 +51,9 @@ private:
     Colors defaults_;
     Colors colors_;
     QTimer followTimer_;
-    bool sizedToRows_ = false;
+    /// By field name.
+    QHash<QString, int> usersWidths_;
+    bool layingOut_ = false;
 };
 
 } // namespace vortil

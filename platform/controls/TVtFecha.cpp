@@ -21,17 +21,16 @@ void TVtFecha::pick() {
     auto* calendar = named<QCalendarWidget>("Calendario", &dialog);
     calendar->setLocale(QLocale(QLocale::Spanish, QLocale::Colombia));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setSelectedDate(shown_);
+    if (const std::optional<DateTime> typed = edit_ ? parseDate(edit_->text()) : std::nullopt)
+        calendar->setSelectedDate(typed->date());
     connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(calendar);
     layout->addWidget(acceptOrCancel(dialog));
     calendar->setFocus();
-    if (application().showModal(dialog) == QDialog::Accepted) {
-        shown_ = calendar->selectedDate();
-        picked_ = formatDate(DateTime(shown_));
-    }
+    if (application().showModal(dialog) == QDialog::Accepted)
+        picked_ = formatDate(DateTime(calendar->selectedDate()));
 }
 
 } // namespace vortil

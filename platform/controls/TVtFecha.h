@@ -2,7 +2,7 @@
 
 #include "controls/buttons.h"
 
-#include <QDate>
+#include <QLineEdit>
 
 namespace vortil {
 
@@ -15,6 +15,9 @@ public:
 
     explicit TVtFecha(QWidget* parent);
 
+    /// The calendar opens on the date in that edit, and on today while there is none.
+    void setEdit(const QLineEdit* edit) { edit_ = edit; }
+
     /// The day picked at the last click, in the short date format, or kNothingPicked.
     const QString& Fecha() const { return picked_; }
 
@@ -22,7 +25,7 @@ private:
     void pick();
 
     QString picked_ = kNothingPicked;
-    QDate shown_ = QDate::currentDate();
+    QPointer<const QLineEdit> edit_;
 };
 
 } // namespace vortil

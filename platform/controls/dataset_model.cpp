@@ -40,6 +40,16 @@ Field* DataSetModel::fieldOf(int column) const {
     return &dataSet()->fields()[fieldIndices_[column]];
 }
 
+QString DataSetModel::longestText(int column) const {
+    QString longest;
+    const Field* field = fieldOf(column);
+    for (int row = 0; field && isText(field->type()) && row < rows_; ++row) {
+        if (QString text = dataSet()->valueAt(row, field->index()).toText(); text.size() > longest.size())
+            longest = std::move(text);
+    }
+    return longest;
+}
+
 int DataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(fieldIndices_.size());
 }

@@ -18,6 +18,8 @@ public:
     void setColumns(QStringList fieldNames);
     /// Null for a column that does not exist (any more).
     Field* fieldOf(int column) const;
+    /// Of a column's texts, the one with the most characters. Empty for a column of another type.
+    QString longestText(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -42,6 +42,10 @@ QByteArray readFile(const QString& path) {
     return content;
 }
 
+QString withSuffix(const QString& path, const QString& suffix) {
+    return path.endsWith('.' + suffix, Qt::CaseInsensitive) ? path : path + '.' + suffix;
+}
+
 void writeAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
     WholeWriteFile file(path);
     if (!file.open(QIODevice::WriteOnly))

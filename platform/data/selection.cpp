@@ -1,7 +1,9 @@
 #include "data/selection.h"
 
+#include "core/accents.h"
 #include "core/date_text.h"
 #include "core/errors.h"
+#include "core/format_settings.h"
 #include "core/number_text.h"
 #include "data/sql_text.h"
 
@@ -10,22 +12,28 @@
 namespace vortil {
 namespace {
 
-// upper() knows only ASCII in SQLite, so both sides of a comparison fold these letters themselves.
-constexpr QStringView kSpanishLetters = u"áéíóúüñ";
-
-QString foldedColumn(const QString& column) {
-    QString expression = "upper(rtrim(" + column + "))";
-    for (const QChar letter : kSpanishLetters)
-        expression = QString("replace(%1, '%2', '%3')").arg(expression, letter, letter.toUpper());
+QString unaccented(QString expression, QStringView letters) {
+    for (const QChar letter : letters)
+        expression = QString("replace(%1, '%2', '%3')").arg(expression, letter, withoutAccents(letter));
     return expression;
 }
 
-QString foldedText(QString text) {
-    for (QChar& letter : text) {
-        if (letter.unicode() < 0x80 || kSpanishLetters.contains(letter))
-            letter = letter.toUpper();
-    }
-    return text;
+/// The column in capitals and without accents. SQLite's upper() knows only ASCII, and its parser nests only some thirty
+/// calls, so the letters are replaced in two steps.
+QString foldedColumn(const QString& column) {
+    const qsizetype half = kAccentedLetters.size() / 2;
+    return QString("(select upper(%1) from (select %2 as letters) as half_folded)")
+        .arg(unaccented("letters", kAccentedLetters.first(half)),
+             unaccented("replace(trim(" + column + "), 'ñ', 'Ñ')", kAccentedLetters.sliced(half)));
+}
+
+/// The numbers on the sheets have thousands separators, and are typed as they are read.
+QString withoutThousandsGroups(const QString& typed) {
+    const FormatSettings& settings = formatSettings();
+    const QRegularExpression grouped(QString(R"(^\s*[+-]?[1-9]\d{0,2}(%1\d{3})+(%2\d*)?\s*$)")
+                                         .arg(QRegularExpression::escape(settings.thousandSeparator),
+                                              QRegularExpression::escape(settings.decimalSeparator)));
+    return grouped.match(typed).hasMatch() ? QString(typed).remove(settings.thousandSeparator) : typed;
 }
 
 QString likeLiteral(QString text) {
@@ -67,7 +75,7 @@ public:
 private:
     QString compare(const QString& column, Comparison comparison, const Value& value) {
         if (value.kind() == Value::Kind::Text)
-            return compareText(foldedColumn(column), comparison, foldedText(value.toText()));
+            return compareText(column, comparison, value.toText());
         if (value.kind() == Value::Kind::Date && !value.toDateTime().hasTime())
             return compareDay(column, comparison, value.toDateTime());
         // Without the cast, PostgreSQL refuses a number that the column's own type could not hold.
@@ -78,9 +86,15 @@ private:
 
     QString compareText(const QString& column, Comparison comparison, const QString& text) {
         if (comparison != Comparison::StartsWith && comparison != Comparison::Contains)
-            return column + operatorOf(comparison) + bind(text);
+            return foldedColumn(column) + operatorOf(comparison) + bindFolded(column, text);
         const QString pattern = (comparison == Comparison::Contains ? "%" : "") + likeLiteral(text) + '%';
-        return column + " like " + bind(pattern) + " escape '!'";
+        return foldedColumn(column) + " like " + bindFolded(column, pattern) + " escape '!'";
+    }
+
+    /// Which letters upper() knows depends on the collation. Joined to none of the column's characters, the text takes
+    /// the column's, so that both sides fold alike.
+    QString bindFolded(const QString& column, const QString& text) {
+        return "upper(substr(" + column + ", 1, 0) || " + bind(withoutAccents(text).replace(u'ñ', u'Ñ')) + ')';
     }
 
     QString compareDay(const QString& column, Comparison comparison, DateTime day) {
@@ -124,7 +138,7 @@ SelectionQuery buildSelection(const QString& baseText, const Selection& selectio
     ConditionWriter writer;
     QStringList conditions;
     if (selection.company)
-        conditions << column("cod_empr") + " = " + writer.bind(*selection.company);
+        conditions << column(kCompanyField) + " = " + writer.bind(*selection.company);
     for (const Criterion& criterion : selection.criteria)
         conditions << writer.write(column(criterion.field), criterion.comparison, criterion.value);
     const QRegularExpression leadingWord(R"(^\s*((and|where)\b\s*)?)", QRegularExpression::CaseInsensitiveOption);
@@ -151,9 +165,9 @@ SelectionQuery buildSelection(const QString& baseText, const Selection& selectio
 
 Value criterionValue(FieldType type, const QString& typed, const QString& datePattern) {
     if (type == FieldType::SmallInt || type == FieldType::Integer)
-        return toInteger(typed);
+        return toInteger(withoutThousandsGroups(typed));
     if (type == FieldType::Float)
-        return Value(typed).toDouble();
+        return Value(withoutThousandsGroups(typed)).toDouble();
     if (isDate(type)) {
         if (const std::optional<DateTime> date = parseDateTime(typed, datePattern))
             return *date;
@@ -161,7 +175,8 @@ Value criterionValue(FieldType type, const QString& typed, const QString& datePa
     }
     if (typed.contains(QChar::Null))
         throw ConvertError("El texto contiene un carácter nulo.");
-    return typed.trimmed();
+    // Only blanks, as SQL's trim() does on the other side.
+    return QString(typed).remove(QRegularExpression("^ +| +\\z"));
 }
 
 } // namespace vortil

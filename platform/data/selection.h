@@ -22,12 +22,15 @@ enum class Comparison {
     IsNotEmpty,
 };
 
-/// Texts compare in any letter case, and a date without a time stands for its whole day.
+/// Texts compare in any letter case and without accents, and a date without a time stands for its whole day.
 struct Criterion {
     QString field;
     Comparison comparison = Comparison::Equal;
     Value value;
 };
+
+/// The field by which a selection is restricted to a company.
+inline constexpr const char* kCompanyField = "cod_empr";
 
 /// What is added to a query's base text. All the conditions must hold.
 struct Selection {

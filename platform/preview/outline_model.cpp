@@ -11,7 +11,7 @@ void OutlineModel::reload() {
     beginResetModel();
     blocks_.clear();
     for (int block = 0; block < std::ssize(document_->content().blocks); ++block) {
-        if (document_->layoutOf(block).outlineItem >= 0)
+        if (document_->layoutOf(block).outlineItem >= 0 && !document_->content().blocks[block].continues())
             blocks_.push_back(block);
     }
     endResetModel();

@@ -6,7 +6,7 @@
 
 namespace vortil {
 
-/// The preview's outline: one entry for each block whose band names a memo for it.
+/// The preview's outline: one entry for each block whose band names a memo for it, unless it continues another.
 class OutlineModel : public QAbstractListModel {
     Q_OBJECT
 

@@ -10,6 +10,7 @@ namespace vortil {
 namespace {
 
 constexpr int kGap = 12;
+constexpr int kLineStep = 40;
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastZoom = 0.1;
 constexpr double kMostZoom = 5;
@@ -19,8 +20,8 @@ constexpr double kMostZoom = 5;
 PageView::PageView(std::shared_ptr<const report::Document> document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(std::move(document)) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    verticalScrollBar()->setSingleStep(40);
-    horizontalScrollBar()->setSingleStep(40);
+    verticalScrollBar()->setSingleStep(kLineStep);
+    horizontalScrollBar()->setSingleStep(kLineStep);
     setTool(Tool::Hand);
     reload();
 }
@@ -52,7 +53,10 @@ QRect PageView::pageRect(int page) const {
 void PageView::updateScrollBars() {
     const qint64 height = qint64{document_->pageCount()} * pitch() + kGap - viewport()->height();
     verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<qint64>(height, 0, INT_MAX / 2)));
-    verticalScrollBar()->setPageStep(viewport()->height());
+    // Whole sheets where they fit. Otherwise screens overlap, so that a line which the edge cuts shows whole next time.
+    const int screen = viewport()->height();
+    verticalScrollBar()->setPageStep(screen >= pitch() ? screen - screen % pitch()
+                                                       : std::max(screen - kLineStep, kLineStep));
     horizontalScrollBar()->setRange(0, std::max(pageSize().width() + 2 * kGap - viewport()->width(), 0));
     horizontalScrollBar()->setPageStep(viewport()->width());
 }
@@ -66,6 +70,10 @@ void PageView::goToPage(int page) {
     page = std::clamp(page, 0, document_->pageCount() - 1);
     verticalScrollBar()->setValue(static_cast<int>(std::min<qint64>(qint64{page} * pitch(), INT_MAX)));
     setPage(page);
+}
+
+void PageView::scrollScreens(int count) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + count * verticalScrollBar()->pageStep());
 }
 
 void PageView::reveal(report::Spot spot) {
@@ -98,9 +106,10 @@ double PageView::zoomForWidth() const {
     return report::pixels(viewport()->width() - 2 * kGap - 1) / document_->pageSetup().paper.width();
 }
 
-double PageView::zoomForPage() const {
+void PageView::fitPage() {
     const double forHeight = report::pixels(viewport()->height() - 2 * kGap) / document_->pageSetup().paper.height();
-    return std::min(zoomForWidth(), forHeight);
+    setZoom(std::min(zoomForWidth(), forHeight));
+    goToPage(page_);
 }
 
 void PageView::setTool(Tool tool) {

@@ -25,6 +25,8 @@ public:
     /// Counted from 0.
     int currentPage() const { return page_; }
     void goToPage(int page);
+    /// Skips nothing that has not been in sight. Negative is upwards.
+    void scrollScreens(int count);
     /// Scrolls to a memo and marks it.
     void reveal(report::Spot spot);
     std::optional<report::Spot> marked() const { return marked_; }
@@ -33,8 +35,9 @@ public:
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
     void zoomBy(int steps);
-    double zoomForWidth() const;
-    double zoomForPage() const;
+    void fitWidth() { setZoom(zoomForWidth()); }
+    /// Shows all of the current page.
+    void fitPage();
     void setTool(Tool tool);
 
 Q_SIGNALS:
@@ -50,6 +53,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    double zoomForWidth() const;
     double pixelsPerMm() const;
     QSize pageSize() const;
     int pitch() const;

@@ -1,9 +1,11 @@
 #include "preview/preview_output.h"
 
+#include "core/files.h"
 #include "preview/long_task.h"
 #include "report/pdf_export.h"
 #include "report/saved_pages.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/widgets.h"
 
 #include <QBoxLayout>
@@ -20,21 +22,34 @@ struct FileKind {
     const char* suffix;
 };
 
-constexpr FileKind kPdf{"Documento PDF", "pdf"};
+constexpr FileKind kPdf{"Documento PDF", report::kPdfSuffix};
 constexpr FileKind kSavedPages{"Reporte guardado", report::kSavedPagesSuffix};
 
-std::optional<QString> askForFile(const QString& caption, const FileKind& kind, QFileDialog::AcceptMode mode,
-                                  bool overwritePrompt = true) {
-    QFileDialog dialog;
-    setUpDialog(dialog, "DlgArchivo", caption);
-    dialog.setNameFilter(QString("%1 (*.%2)").arg(kind.description, kind.suffix));
-    dialog.setDefaultSuffix(kind.suffix);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !overwritePrompt);
-    if (application().showModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.selectedFiles().value(0);
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(const QString& caption, const FileKind& kind) {
+        setUpDialog(*this, "DlgArchivo", caption);
+        setNameFilter(QString("%1 (*.%2)").arg(kind.description, kind.suffix));
+    }
+
+    std::optional<QString> ask() {
+        return application().showModal(*this) == Accepted ? std::optional(selectedFiles().value(0)) : std::nullopt;
+    }
+};
+
+/// The name always ends in the kind's suffix, so no file of another kind is ever replaced. Qt adds a suffix only to a
+/// name without a dot, and would ask about the name as it was typed.
+std::optional<QString> askWhereToWrite(const QString& caption, const FileKind& kind, bool overwritePrompt) {
+    FileDialog dialog(caption, kind);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    while (const std::optional<QString> typed = dialog.ask()) {
+        const QFileInfo file(withSuffix(*typed, kind.suffix));
+        if (!overwritePrompt || !file.exists() ||
+            confirm(QString("El archivo %1 ya existe.\n¿Desea reemplazarlo?").arg(file.fileName()), caption))
+            return file.filePath();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -85,17 +100,20 @@ void exportWithProgress(const report::Document& document, const std::vector<int>
 }
 
 void askAndExport(const report::Document& document, const std::vector<int>& pages, const PdfOptions& pdf) {
-    if (const auto path = askForFile("Exportar a PDF", kPdf, QFileDialog::AcceptSave, pdf.overwritePrompt))
+    if (const auto path = askWhereToWrite("Exportar a PDF", kPdf, pdf.overwritePrompt))
         exportWithProgress(document, pages, *path, pdf);
 }
 
 void askAndSave(const report::Document& document) {
-    if (const auto path = askForFile("Guardar el reporte", kSavedPages, QFileDialog::AcceptSave))
+    if (const auto path = askWhereToWrite("Guardar el reporte", kSavedPages, true))
         savePages(document, *path);
 }
 
 std::optional<report::Document> askAndLoad() {
-    if (const auto path = askForFile("Abrir un reporte guardado", kSavedPages, QFileDialog::AcceptOpen))
+    FileDialog dialog("Abrir un reporte guardado", kSavedPages);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(kSavedPages.suffix);
+    if (const auto path = dialog.ask())
         return report::loadPages(*path);
     return std::nullopt;
 }

@@ -1,11 +1,17 @@
 #include "preview/preview_printing.h"
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "preview/long_task.h"
-#include "report/page_painter.h"
+#include "preview/print_job.h"
+#include "report/pdf_export.h"
 #include "ui/application.h"
 #include "ui/widgets.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,9 +22,9 @@ namespace vortil {
 namespace {
 
 void applySetup(QPrinter& printer, const report::PageSetup& setup) {
-    const bool landscape = setup.paper.width() > setup.paper.height();
-    printer.setPageSize(QPageSize(landscape ? setup.paper.transposed() : setup.paper, QPageSize::Millimeter));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageLayout layout = pageLayoutOf(setup);
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
     printer.setFullPage(true);
     printer.setPageMargins(setup.margins, QPageLayout::Millimeter);
 }
@@ -36,14 +42,16 @@ std::vector<int> chosenPages(const QPrinter& printer, const report::Document& do
     return pages;
 }
 
-/// Qt hands the finished job to CUPS and drops the answer, so CUPS is asked for it here.
-void checkSpooler() {
-    constexpr int kFirstErrorStatus = 0x0400;
-    const SharedLibrary cups("libcups.so.2");
-    const auto status = cups.entry<int()>("cupsLastError");
-    const auto reason = cups.entry<const char*()>("cupsLastErrorString");
-    if (status && reason && status() >= kFirstErrorStatus)
-        throw Error("La impresora no aceptó el reporte: " + QString::fromUtf8(reason()));
+/// The dialog asks before it replaces a file. So that it asks about the right one, the typed name is completed first.
+void completeFileNameOnAccept(QPrintDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("filename");
+    auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
+    if (!name || !buttons)
+        return;
+    QObject::connect(buttons, &QDialogButtonBox::clicked, name, [name, buttons](QAbstractButton* button) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && name->isEnabled() && !name->text().isEmpty())
+            name->setText(withSuffix(QDir::home().absoluteFilePath(name->text()), report::kPdfSuffix));
+    });
 }
 
 } // namespace
@@ -62,20 +70,18 @@ void askAndPrint(const report::Document& document, int currentPage, const PdfOpt
         if (auto* control = dialog.findChild<QWidget*>(broken))
             control->hide();
     }
+    completeFileNameOnAccept(dialog);
     if (application().showModal(dialog) != QDialog::Accepted)
         return;
 
     const std::vector<int> pages = chosenPages(printer, document, currentPage);
     // Qt would write the file in place, and say nothing of a full disk.
     if (!printer.outputFileName().isEmpty()) {
-        exportWithProgress(document, pages, printer.outputFileName(), pdf);
+        exportWithProgress(document, pages, withSuffix(printer.outputFileName(), report::kPdfSuffix), pdf);
         return;
     }
-    // Choosing another printer brings that printer's own paper with it.
-    applySetup(printer, document.pageSetup());
-    if (runLongTask("Imprimiendo…",
-                    [&](const report::Progress& progress) { printPages(document, pages, printer, progress); }))
-        checkSpooler();
+    runLongTask("Imprimiendo…",
+                [&](const report::Progress& progress) { sendToPrinter(document, pages, printer, progress); });
 }
 
 std::optional<report::PageSetup> askForPageSetup(const report::PageSetup& current) {

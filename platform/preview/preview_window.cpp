@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
@@ -97,8 +98,10 @@ void PreviewWindow::addZoomCommands() {
     const QString byPage = "Página completa";
     zoom->addItems({"25 %", "50 %", "75 %", "100 %", "150 %", "200 %", byWidth, byPage});
     const auto apply = [this, byWidth, byPage](QString text) {
-        if (text == byWidth || text == byPage)
-            view_->setZoom(text == byWidth ? view_->zoomForWidth() : view_->zoomForPage());
+        if (text == byWidth)
+            view_->fitWidth();
+        else if (text == byPage)
+            view_->fitPage();
         else
             view_->setZoom(parseNumber(text.remove('%')).value_or(view_->zoom() * 100) / 100);
         view_->setFocus();
@@ -150,14 +153,16 @@ void PreviewWindow::addNavigator() {
 
     const QList<QAction*> back{
         addCommand("ActPrimera", Glyph::First, "Primera página", {}, [this] { view_->goToPage(0); }),
-        addCommand("ActAnterior", Glyph::Prior, "Página anterior", Qt::Key_PageUp,
+        addCommand("ActAnterior", Glyph::Prior, "Página anterior", {},
                    [this] { view_->goToPage(view_->currentPage() - 1); })};
     toolBar_->addWidget(page);
     toolBar_->addWidget(total);
     const QList<QAction*> forward{
-        addCommand("ActSiguiente", Glyph::Next, "Página siguiente", Qt::Key_PageDown,
+        addCommand("ActSiguiente", Glyph::Next, "Página siguiente", {},
                    [this] { view_->goToPage(view_->currentPage() + 1); }),
         addCommand("ActUltima", Glyph::Last, "Última página", {}, [this] { view_->goToPage(INT_MAX); })};
+    connect(new QShortcut(Qt::Key_PageUp, this), &QShortcut::activated, view_, [this] { view_->scrollScreens(-1); });
+    connect(new QShortcut(Qt::Key_PageDown, this), &QShortcut::activated, view_, [this] { view_->scrollScreens(1); });
 
     connect(view_, &PageView::changed, page, [this, page, total, back, forward] {
         const QSignalBlocker quiet(page);

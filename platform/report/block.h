@@ -47,6 +47,9 @@ public:
     quint32 layout() const { return layout_; }
     /// One for each item of its layout.
     std::vector<MemoState> states(const BandLayout& layout) const;
+    /// It goes on with the record of the band's previous block.
+    bool continues() const { return continues_; }
+    void setContinues() { continues_ = true; }
 
 private:
     struct Style {
@@ -56,6 +59,7 @@ private:
     };
 
     quint32 layout_;
+    bool continues_ = false;
     /// For each item, a mark that it reads as in the layout, or its text in UTF-8 and an end mark.
     QByteArray texts_;
     /// Of the few items whose colour or gap is not the layout's.

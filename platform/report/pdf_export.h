@@ -5,6 +5,8 @@
 
 namespace vortil::report {
 
+inline constexpr const char* kPdfSuffix = "pdf";
+
 /// Writes those pages as a PDF, atomically. What pages have in common, the pictures included, is stored once.
 void exportPdf(const Document& document, const std::vector<int>& pages, const QString& path, const QString& author,
                const Progress& progress = kNoProgress);

@@ -91,8 +91,10 @@ void Walk::printRecord() {
     printAll(BandKind::Child);
     while (master_->band().repeatWhile && master_->band().repeatWhile()) {
         data_->moveTo(data_->recordIndex());
-        if (master_->print(content_, totals_))
+        if (master_->print(content_, totals_)) {
+            content_.blocks.back().setContinues();
             printAll(BandKind::Child);
+        }
     }
 
     ++content_.recordCount;

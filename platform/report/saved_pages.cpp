@@ -171,10 +171,17 @@ Document decode(QByteArrayView bytes) {
     Document::Content content;
     std::vector<StoredBlock> blocks;
     reader(setup, content, blocks);
+    std::vector<quint32> continuations;
+    if (!reader.stream.atEnd()) // the first files ended here
+        reader(continuations);
     require(reader.stream.atEnd() && setup.paper.width() >= 1 && setup.paper.height() >= 1);
     checkLayouts(content);
     for (const StoredBlock& block : blocks)
         content.blocks.push_back(fromStored(block, content.layouts));
+    for (const quint32 block : continuations) {
+        require(block < content.blocks.size());
+        content.blocks[block].setContinues();
+    }
     return {std::move(content), setup};
 }
 
@@ -186,8 +193,13 @@ void savePages(const Document& document, const QString& path) {
     writer.stream.setVersion(QDataStream::Qt_6_0);
     const auto blockCount = static_cast<quint32>(document.content().blocks.size());
     writer(document.pageSetup(), document.content(), blockCount);
-    for (quint32 block = 0; block < blockCount; ++block)
+    std::vector<quint32> continuations;
+    for (quint32 block = 0; block < blockCount; ++block) {
         writer(toStored(document, static_cast<int>(block)));
+        if (document.content().blocks[block].continues())
+            continuations.push_back(block);
+    }
+    writer(continuations);
     writeAtomically(path, [&](QIODevice& file) {
         file.write(kSignature.toByteArray());
         file.write(body);

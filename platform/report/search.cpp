@@ -1,10 +1,13 @@
 #include "report/search.h"
 
+#include "core/accents.h"
+
 #include <algorithm>
 
 namespace vortil::report {
 
 std::optional<Spot> findText(const Document& document, const QString& text, Spot from) {
+    const QString wanted = withoutAccents(text);
     // The first page comes twice: its memos after `from`, and at the end those before.
     for (int step = 0; step <= document.pageCount() && !text.isEmpty(); ++step) {
         const int page = (from.page + step) % document.pageCount();
@@ -14,7 +17,7 @@ std::optional<Spot> findText(const Document& document, const QString& text, Spot
             for (int item = 0; item < std::ssize(states); ++item) {
                 const Spot spot{page, placement, item};
                 if ((step > 0 || spot > from) && states[item].color != kWhite &&
-                    states[item].text.contains(text, Qt::CaseInsensitive))
+                    withoutAccents(states[item].text).contains(wanted, Qt::CaseInsensitive))
                     return spot;
             }
         }

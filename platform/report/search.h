@@ -15,7 +15,8 @@ struct Spot {
     auto operator<=>(const Spot&) const = default;
 };
 
-/// The first memo after `from` that holds `text` in any letter case; after the last page it goes on with the first.
+/// The first memo after `from` that holds `text`, whatever the letter case and the accents. After the last page it goes
+/// on with the first.
 std::optional<Spot> findText(const Document& document, const QString& text, Spot from);
 
 /// Where the outline's memo of a block is.

@@ -49,8 +49,10 @@ public:
         const Line all(glyphs_.constData(), glyphs_.size());
         const double room = memo.box.width() - state.leftGap - memo.rightGap;
         if (memo.fit == Fit::Shrink) {
+            // It shrinks by a blank more than it must, or it would read as one with its neighbour.
             if (widthOf(all) * size > room)
-                size = room > 0 ? std::max(room / widthOf(all), kSmallestSize) : kSmallestSize;
+                size =
+                    room > 0 ? std::max(room / (widthOf(all) + face.glyph(' ').advance), kSmallestSize) : kSmallestSize;
             lines.append(all);
         } else {
             const double lineCount = (memo.box.height() - kVerticalGap + 1e-6) / lineHeight();

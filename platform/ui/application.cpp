@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLibraryInfo>
-#include <QStatusTipEvent>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -15,6 +14,8 @@
 
 namespace vortil {
 namespace {
+
+constexpr const char* kNoHint = "leftOutOfHint";
 
 bool isUnder(const QObject* object, const QObject* root) {
     while (object && object != root)
@@ -76,12 +77,19 @@ Application::Application() : QObject(qApp), title("VortiL") {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
+        return false;
+    const auto* control = qobject_cast<const QWidget*>(watched);
+    if (control && !control->toolTip().isEmpty() && !control->property(kNoHint).toBool()) {
+        const QString tip = event->type() == QEvent::Enter ? control->toolTip() : QString();
         if (std::exchange(hint_, tip) != tip && OnHint)
             run(watched, OnHint);
     }
     return false;
+}
+
+void Application::leaveOutOfHint(QWidget& control) {
+    control.setProperty(kNoHint, true);
 }
 
 void Application::showHelp() const {

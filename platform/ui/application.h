@@ -30,8 +30,10 @@ public:
     /// Shows an error in place of the plain message box. `error` is null for what is no std::exception.
     std::function<void(QObject* sender, const std::exception* error)> OnException;
 
-    /// The status tip of what the pointer is on.
+    /// The tool tip of the control that the pointer is on.
     const QString& hint() const { return hint_; }
+    /// That control's tool tip never becomes hint().
+    static void leaveOutOfHint(QWidget& control);
     /// Opens `helpFile` in the desktop's viewer.
     void showHelp() const;
 

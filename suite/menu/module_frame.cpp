@@ -6,6 +6,7 @@
 #include "ui/widgets.h"
 
 #include <QEvent>
+#include <QScreen>
 
 namespace vortil::suite {
 namespace {
@@ -16,6 +17,11 @@ using LoadEntry = std::uintptr_t(Text, Text, Text, Text, Text, Text, Text, Text,
 // What a module expects its container to keep for itself.
 constexpr int kFooterHeight = 18;
 constexpr int kBorder = 1;
+
+/// The screen, less what a window manager may put around the window.
+QSize roomFor(const QWidget& window) {
+    return window.screen()->availableSize().shrunkBy({4, 32, 4, 4});
+}
 
 template <class Entry>
 Entry* requireExport(const SharedLibrary& library, const QString& fileName, const char* name) {
@@ -31,7 +37,7 @@ ModuleFrame::ModuleFrame() : footer_(plainLabel("LblMenu", {}, this)) {
     setWindowTitle("Menú VORTIL HCM");
     footer_->setFont(suiteFont());
     footer_->setIndent(6);
-    resize(940, 680);
+    resize(QSize(940, 680).boundedTo(roomFor(*this)));
 }
 
 ModuleFrame::~ModuleFrame() {
@@ -82,7 +88,7 @@ void ModuleFrame::fitForm() {
     footer_->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
     if (!form_)
         return;
-    setMinimumSize(form_->minimumSizeHint().grownBy(kept));
+    setMinimumSize(form_->minimumSizeHint().grownBy(kept).boundedTo(roomFor(*this)));
     resize_(height(), width());
     form_->setGeometry(rect() - kept);
 }

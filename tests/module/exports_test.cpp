@@ -9,6 +9,7 @@
 
 #include <QPixmapCache>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <malloc.h>
 
@@ -54,6 +55,11 @@ TEST_F(Exports, AnswerOutsideALoadAndResizeTheFormInsideOne) {
     const QPointer window = QWidget::find(
         EXPORT(VMvLoadDll)(nullptr, u"DCOM", u"mark", nullptr, u"ADMIN", nullptr, u"1A", nullptr, nullptr));
     ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    QWidget container;
+    container.show();
+    (new QVBoxLayout(&container))->addWidget(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }));
     EXPORT(CambiarTamanoW)(u"600", u"800");
     EXPECT_THROW(EXPORT(CambiarTamanoW)(u"300", u"ancho"), ConvertError);
     EXPECT_EQ(window->maximumSize(), QSize(798, 582));
@@ -94,6 +100,7 @@ TEST_F(Exports, TheHostMayUnloadWhateverTheModuleIsDoing) {
         payroll.addContract(id, "Mora", {{1, 100}});
     const auto unload = [&](QDialog&) {
         frame.close();
+        EXPECT_EQ(frame.findChild<QWidget*>("FrmNmVelto"), nullptr);
         application().processMessages(); // the host's own code is not interrupted
     };
     const auto unloadAtSecond = [&](const QString& provider) {

@@ -39,7 +39,8 @@ TEST_P(Levels, ATreeOfMixedDepthsWorkedOutByHand) {
     payroll.addContract(1, "a", {{1, 1000}, {50, 100}}, at(212, 2, 21, 212));
     payroll.addContract(2, "b", {{1, 2000}, {70, 150}, {71, 50}}, at(211, 2, 21, 211));
     payroll.addContract(3, "c", {{1, 3000.5}, {50, {}}}, at(211, 2, 21, 211));
-    payroll.addContract(4, "d", {{1, 400}}, at(22, 2, 22));
+    payroll.addContract(4, "d", {{1, 300}, {.amount = 100, .type = "X"}, {.amount = 7, .table = "nm_acumu"}},
+                        at(22, 2, 22));
     payroll.addContract(5, "e", {{1, 1'200'000.5}}, at(1, 1));
     payroll.addContract(6, "not in the tree", {{1, 60}}, at(99, 0));
     payroll.addContract(7, "code without a name", {{1, 70}}, at(22, 8, 22));
@@ -61,6 +62,10 @@ TEST_P(Levels, ATreeOfMixedDepthsWorkedOutByHand) {
     EXPECT_NEAR(pdf.boxOf(0, "Fábrica").left(), 10.53, 0.05);
     EXPECT_NEAR(pdf.boxOf(0, "Telares").left(), 12.65, 0.05);
     EXPECT_NEAR(pdf.boxOf(0, "Turno").left(), 14.76, 0.05);
+
+    acceptParameters({"RdGrpTablas=1"});
+    select();
+    EXPECT_EQ(levelLines().constLast(), "7,00 0,00 7,00");
 
     // A group that begins with its own node has no header, and a level without a title names no node.
     payroll.addContract(11, "f", {{1, 1}}, at(21, 2, 21));
@@ -90,9 +95,16 @@ TEST_P(Levels, SeveralPagesAddUpToThePayslipsToTheCent) {
     EXPECT_THAT(rows, SizeIs(60));
     EXPECT_THAT(pdf.lines(1), Contains("120.000.000.000,60 60.000.000.000,00 60.000.000.000,60"));
     EXPECT_GE(pdf.boxOf(1, "120.000.000.000,60").left(), 100);
+    EXPECT_GT(pdf.boxOf(1, "60.000.000.000,00").left() - pdf.boxOf(1, "120.000.000.000,60").right(), 2.5);
     // The company's name takes a second line, and the titles make room for it.
     EXPECT_EQ(pdf.text(0, {50, 13, 125, 8}).count("Social"), 4);
     EXPECT_GT(pdf.boxOf(0, "Despredible").top(), 21);
+
+    // The net is 999,995, which rounds up, although the rounded totals are 999,99 apart.
+    payroll.addContract(61, "Mora", {{1, 2'000'000.001}, {50, 1'999'000.006}});
+    select({{"Identificación", "es igual a", "61"}});
+    EXPECT_EQ(payslips().at(0).totals, "TOTALES|$2.000.000,00|$1.999.000,01|$1.000,00");
+    EXPECT_EQ(levelLines().constLast(), "2.000.000,00 1.999.000,01 1.000,00");
 }
 
 TEST_P(Levels, CancelStillSumsTheContractJustAnnouncedAndTheFormStaysLocked) {

@@ -56,18 +56,36 @@ TEST_P(Lookup, QueryByExampleNarrowsItAndADoubleClickAccepts) {
             criteria.accept();
         });
         click(lookup, "VTDBQbe1");
+    };
+    const auto doubleClick = [](QDialog& lookup) {
         QWidget* rows = find<QTableView>(lookup, "DBGrid1").viewport();
         QTest::mouseClick(rows, Qt::LeftButton, {}, {5, 5});
         QTest::mouseDClick(rows, Qt::LeftButton, {}, {5, 5});
     };
-    dialogs.expect("Captura", [&](QDialog& lookup) {
+    const auto prototypeAfter = [&](const clerk::DialogScript::Step& step) {
+        dialogs.expect("Captura", step);
+        click(form(), "VPFldCodProt");
+        return textOf(form(), "EdtCodProt") + textOf(form(), "EdtNomProt");
+    };
+    const auto narrowAndDoubleClick = [&](QDialog& lookup) {
         query(lookup, "99");
+        doubleClick(lookup);
         EXPECT_FALSE(find<QWidget>(lookup, "BitBtnAceptar").isEnabled());
         EXPECT_TRUE(lookup.isVisible());
         query(lookup, "2");
-    });
-    click(form(), "VPFldCodProt");
-    EXPECT_EQ(textOf(form(), "EdtCodProt") + textOf(form(), "EdtNomProt"), "2Vacío");
+        doubleClick(lookup);
+    };
+    EXPECT_EQ(prototypeAfter(narrowAndDoubleClick), "2Vacío");
+
+    type(form(), "EdtCodProt", "9");
+    EXPECT_EQ(prototypeAfter(&QDialog::reject), "9");
+
+    const auto narrowAndEnter = [&](QDialog& lookup) {
+        query(lookup, "1");
+        activate(lookup);
+        QTest::keyClick(lookup.focusWidget(), Qt::Key_Return);
+    };
+    EXPECT_EQ(prototypeAfter(narrowAndEnter), "1Ahorros 1");
 }
 
 /// With a dialog and a button of the test's own, configured as no form of the module is.

@@ -51,6 +51,8 @@ TEST_F(ParameterForm, EachCheckHasItsMessageAndTheTypedTextStays) {
     acceptParameters({"EdtFecInic=01/12/2025", "EdtSecuencial=10,5", "EdtTipEnti=COR", "EdtCodEnti=5"});
     EXPECT_FALSE(enabled("EdtFecInic") || enabled("ChkSaldos") || enabled("VPField1"));
     EXPECT_TRUE(enabled("BitBtnPrelimin") && enabled("DBQbe1") && enabled("BitBtn1"));
+    click(form(), "BtnParametros");
+    EXPECT_FALSE(enabled("BitBtnPrelimin") || enabled("BitBtnImprimir") || enabled("DBQbe1") || enabled("BitBtn1"));
 }
 
 TEST_F(ParameterForm, NamesEchoTheCodesAsTheyAreTyped) {
@@ -105,8 +107,11 @@ TEST_F(ParameterForm, TheKeyboardAloneReachesThePreview) {
 }
 
 TEST_F(ParameterForm, ACalendarFillsItsEditUnlessItIsCancelled) {
+    type(form(), "EdtFecTerm", "15/3/2024");
     dialogs.expect("FrmCalendario", [](QDialog& dialog) {
-        find<QCalendarWidget>(dialog, "Calendario").setSelectedDate({2025, 9, 30});
+        auto& calendar = find<QCalendarWidget>(dialog, "Calendario");
+        EXPECT_EQ(calendar.selectedDate(), QDate(2024, 3, 15));
+        calendar.setSelectedDate({2025, 9, 30});
         dialog.accept();
     });
     click(form(), "VtFecTerm");
@@ -139,9 +144,22 @@ TEST_F(ParameterForm, GridEditsReachNoPayslip) {
     grid.setCurrentIndex(grid.model()->index(1, 0));
     answer(true);
     QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_THAT(messages(), SizeIs(1));
+    EXPECT_THAT(messages(), ElementsAre(Has("se imprimirá de todos modos")));
     EXPECT_THAT(column(form(), "DBGFrm", 2), ElementsAre("Otra"));
     EXPECT_THAT(summaries(payslips()), ElementsAre("1 1 Mora Ana $100,00", "2 2 Niño Ana $200,00"));
+}
+
+TEST_F(ParameterForm, ColumnsFitEachSelectionUnlessTheClerkSetTheirWidth) {
+    const QString longest = "Valderrama de Montealegre";
+    for (int id = 1; id <= 80; ++id)
+        payroll.addContract(id, id < 80 ? "Paz" : longest, {});
+    acceptParameters();
+    select({{"Identificación", "es igual a", "1"}});
+    auto& grid = find<QTableView>(form(), "DBGFrm");
+    grid.setColumnWidth(1, 33);
+    select();
+    EXPECT_EQ(grid.columnWidth(1), 33);
+    EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(longest));
 }
 
 TEST_F(ParameterForm, ButtonsAreDecoratedAndShowTheirHintsAndNotes) {
@@ -160,6 +178,7 @@ TEST_F(ParameterForm, ButtonsAreDecoratedAndShowTheirHintsAndNotes) {
     EXPECT_EQ(hintOver("VPField1"), "Lupa");
     EXPECT_EQ(hintOver("NotasVortil"), "Notas Desprendible de Nómina TAVU");
     EXPECT_EQ(hintOver("VtFecInic"), resting);
+    EXPECT_EQ(hintOver("EdtSecuencial"), "Número de Secuencia del cheque o Comprobante");
     EXPECT_EQ(find<QWidget>(form(), "VtFecInic").size(), QSize(28, 28));
 
     const auto glyph = [&] { return find<QPushButton>(form(), "NotasVortil").icon().pixmap(25).toImage(); };
@@ -170,6 +189,9 @@ TEST_F(ParameterForm, ButtonsAreDecoratedAndShowTheirHintsAndNotes) {
     });
     click(form(), "NotasVortil");
     EXPECT_NE(glyph(), withoutNotes);
+    server.fail("LeerNotas", 0, 2);
+    click(form(), "NotasVortil");
+    EXPECT_THAT(messages(), ElementsAre(Has("falla de prueba")));
 }
 
 } // namespace vortil::test

@@ -1,5 +1,7 @@
 #include "support/module_fixture.h"
 
+#include <QAbstractItemView>
+
 namespace vortil::test {
 
 using testing::UnorderedElementsAre;
@@ -90,6 +92,16 @@ TEST_P(Payslips, LongListsContinueAndContractsWithoutEntriesTakeNothing) {
     // Again, and with the long list first, which the run's own first move composes once more.
     select({{"Identificación", "es mayor que", "1"}});
     EXPECT_EQ(summaries(payslips()), expected);
+
+    // The outline has each payslip once, also after a save and a load.
+    dialogs.expect("FrmPreliminar", [&](QDialog& preview) {
+        for (const char* command : {"ActGuardar", "ActAbrir"}) {
+            expectFile("DlgArchivo", payroll.file("pages.vrp"));
+            clerk::press(preview, command);
+            EXPECT_EQ(find<QAbstractItemView>(preview, "LstEsquema").model()->rowCount(), 5);
+        }
+    });
+    click(form(), "BitBtnPrelimin");
 }
 
 TEST_P(Payslips, BalancesFollowThePrototypeTheFlagAndTheSource) {

@@ -39,10 +39,17 @@ TEST_P(Selecting, CriteriaFindTheRightEmployeesOfTheCurrentCompanyAndNeverPileUp
         {{}, "1 2 3"},
         {{{"Identificación", "es igual a", "1"}}, "1"},
         {{{"Identificación", "es mayor que", "1"}, {"Centro de Costo", "es distinto de", "20"}}, "3"},
-        {{{"cod_empr", "es igual a", "2"}}, ""},
         {{{"Centro de Costo", "es menor que", "70000"}}, "1 2 3"},
         {{{"Sueldo Basico", "es menor o igual que", "1500,5"}}, "1"},
+        {{{"Sueldo Basico", "es igual a", "1.000.000"}}, "2 3"},
+        {{{"Sueldo Basico", "es igual a", "1.500,50"}}, "1"},
+        {{{"Centro de Costo", "es menor que", "1.000"}}, "1 2 3"},
         {{{"Apellidos", "es igual a", "MUÑOZ"}}, "1"},
+        {{{"Apellidos", "contiene", "munoz"}}, ""},
+        {{{"Nombres", "contiene", "ines"}}, "1"},
+        {{{"Nombres", "empieza por", "ángela"}}, "1 2"},
+        {{{"Nombres", "es igual a", " Gonçalves Łoś"}}, "3"},
+        {{{"Apellidos", "empieza por", "neil"}}, ""},
         {{{"Apellidos", "empieza por", "o'n"}}, "2"},
         {{{"Apellidos", "contiene", "%"}}, "2"},
         {{{"Apellidos", "es igual a", "x' or '1'='1"}}, ""},
@@ -54,6 +61,11 @@ TEST_P(Selecting, CriteriaFindTheRightEmployeesOfTheCurrentCompanyAndNeverPileUp
         {{{"Hora", "es mayor que", "01/09/2025"}}, ""},
         {{}, "1 2 3"},
     };
+    if (GetParam() == Engine::PostgreSQL)
+        payroll.sql(R"(alter table bi_emple alter nom_empl type varchar(40) collate "default")");
+    int id = 0;
+    for (const char* name : {"ÁNGELA Inés", "Angela", " Gonçalves Łoś"})
+        payroll.sql("update bi_emple set nom_empl = ? where cod_empl = ?", {name, ++id});
     load();
     acceptParameters();
     EXPECT_EQ(ids(), "");
@@ -90,9 +102,15 @@ TEST_P(Selecting, AValueThatDoesNotConvertKeepsTheDialogOpenAndAuditFieldsNeedFu
     QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier); // disabled in parameter mode
     acceptParameters();
     dialogs.expect("FrmQbe", [&](QDialog& dialog) {
-        for (const char* audit : {"Estado", "Usuario", "Hora"})
-            EXPECT_LT(find<QComboBox>(dialog, "CmbCampo1").findText(audit), 0);
+        for (const char* withheld : {"Estado", "Usuario", "Hora", "cod_empr"})
+            EXPECT_LT(find<QComboBox>(dialog, "CmbCampo1").findText(withheld), 0);
         click(dialog, "BtnAgregar");
+        choose(dialog, "CmbCampo4", "Sueldo Basico");
+        for (const char* number : {"2.5", "0.500", "1000.000", "1.000.00"}) {
+            type(dialog, "EdtValor4", number);
+            dialog.accept();
+            EXPECT_THAT(messages(), ElementsAre(Has(number)));
+        }
         choose(dialog, "CmbCampo4", "Fecha Ingreso");
         type(dialog, "EdtValor4", "31/02/2020");
         dialog.accept();

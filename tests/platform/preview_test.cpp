@@ -8,23 +8,24 @@
 #include "report/prepare.h"
 #include "report/saved_pages.h"
 #include "support/pdf.h"
+#include "support/test_spooler.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDoubleSpinBox>
 #include <QListView>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace vortil::test {
 namespace {
 
-/// Nine bands of 100 mm, which read "Fila 1" to "Fila 9", two to a page.
+/// Nine bands of 100 mm, which read "Fila 1" to "Fila 9", two to a page. The last is indented by 7 mm.
 report::Document nineRows() {
     constexpr FieldDef kFields[] = {{"n", FieldType::Integer}};
     MemoryDataSet rows("Cds", kFields, "n", nullptr);
@@ -46,7 +47,25 @@ report::Document nineRows() {
                     .memos = {{.name = "Row", .box = {100, 50, 50, 5}, .text = R"(Fila [Rows."N"])"}},
                     .dataSet = "Rows",
                     .outlineMemo = "Row"});
+    design.bands().back().beforePrint = [&] {
+        if (rows.field("n").asInteger() == 9)
+            design.memo("Row").leftGap = 7;
+    };
     return prepare(design, "Título");
+}
+
+/// The first line of each page.
+QStringList headings(const Pdf& pdf) {
+    QStringList found;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        found << pdf.lines(page).value(0);
+    return found;
+}
+
+void chooseRange(const QDialog& printDialog, int from, int to) {
+    find<QAbstractButton>(printDialog, "printRange").click();
+    find<QSpinBox>(printDialog, "to").setValue(to);
+    find<QSpinBox>(printDialog, "from").setValue(from);
 }
 
 } // namespace
@@ -58,6 +77,16 @@ protected:
         activate(window);
     }
 
+    /// Goes through the print dialog by its keys.
+    void print(const clerk::DialogScript::Step& fillIn) {
+        dialogs.expect("DlgImprimir", [&](QDialog& dialog) {
+            fillIn(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        activate(window);
+        QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    }
+
     QStringList filesWritten() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir folder;
@@ -67,17 +96,31 @@ protected:
 };
 
 TEST_F(Preview, KeysNavigatorFindAndOutlineReachEveryPage) {
+    const QScrollBar& scroll = *view.verticalScrollBar();
     QTest::keyClick(&view, Qt::Key_PageDown);
+    const int screenful = scroll.value();
+    EXPECT_THAT(screenful,
+                testing::AllOf(testing::Gt(view.viewport()->height() / 2), testing::Le(view.viewport()->height())));
     QTest::keyClick(&view, Qt::Key_PageDown);
     QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_EQ(scroll.value(), screenful);
+
+    clerk::press(window, "ActPrimera");
+    clerk::press(window, "ActSiguiente");
+    QTest::keyClick(&view, Qt::Key_Down);
+    choose(window, "CmbZoom", "Página completa");
+    QTest::keyClick(&find<QComboBox>(window, "CmbZoom"), Qt::Key_Return);
     EXPECT_EQ(textOf(window, "EdtPagina") + textOf(window, "LblPaginas"), "2 de 5 ");
+    // Five whole sheets make four equal steps.
+    EXPECT_NEAR(scroll.value(), scroll.maximum() / 4.0, 1);
     clerk::press(window, "ActUltima");
     EXPECT_EQ(view.currentPage(), 4);
     EXPECT_FALSE(find<QAction>(window, "ActSiguiente").isEnabled());
     EXPECT_FALSE(find<QAction>(window, "ActEditar").isEnabled());
 
     QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), "FILA 5\r");
+    type(window, "EdtBuscar", "FÍLA 5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(view.currentPage(), 2);
     QTest::keyClicks(QApplication::focusWidget(), "x\r");
     EXPECT_EQ(textOf(window, "LblBuscar"), "No se encontró el texto.");
@@ -119,36 +162,86 @@ TEST_F(Preview, ExportsAndPrintsARangeOfPages) {
     ASSERT_EQ(Pdf(path).pageCount(), 2);
     EXPECT_THAT(Pdf(path).lines(0), ElementsAre("Hoja 4", "Fila 7", "Fila 8"));
 
-    const QString printed = folder.filePath("printed.pdf");
-    dialogs.expect("DlgImprimir", [&](QDialog& dialog) {
-        clerk::setControl(dialog, "filename", printed);
-        find<QAbstractButton>(dialog, "printRange").click();
-        find<QSpinBox>(dialog, "to").setValue(3);
-        find<QSpinBox>(dialog, "from").setValue(3);
+    view.goToPage(1);
+    dialogs.expect("DlgPaginas", [](QDialog& dialog) {
+        click(dialog, "RdActual");
         dialog.accept();
     });
-    activate(window);
-    QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    expectFile("DlgArchivo", path);
+    clerk::press(window, "ActExportar");
+    EXPECT_THAT(headings(Pdf(path)), ElementsAre("Hoja 2"));
+
+    const QString printed = folder.filePath("printed.pdf");
+    print([&](QDialog& dialog) {
+        clerk::setControl(dialog, "filename", printed);
+        chooseRange(dialog, 3, 3);
+    });
     ASSERT_EQ(Pdf(printed).pageCount(), 1);
     EXPECT_THAT(Pdf(printed).lines(0), ElementsAre("Hoja 3", "Fila 5", "Fila 6"));
+    QFile::remove(printed);
+    print([&](QDialog& dialog) {
+        clerk::setControl(dialog, "filename", printed);
+        find<QAbstractButton>(dialog, "printCurrentPage").click();
+    });
+    EXPECT_THAT(headings(Pdf(printed)), ElementsAre("Hoja 2"));
 }
 
-TEST_F(Preview, ThePrinterGetsTheSameSheetAsThePdf) {
+TEST_F(Preview, EveryFileEndsInItsOwnSuffixAndTheQuestionIsAboutThatFile) {
+    const QString payroll = folder.filePath("nomina.sqlite");
+    writeAtomically(payroll, "payroll");
+    for (const QString& name : {payroll, folder.filePath("30.09.2025"), folder.filePath("OUT.PDF")}) {
+        expectFile("DlgArchivo", name);
+        clerk::press(window, "ActExportarRapido");
+    }
+    expectFile("DlgArchivo", payroll);
+    clerk::press(window, "ActGuardar");
+    EXPECT_THAT(messages(), IsEmpty());
+
+    writeAtomically(payroll + ".vrp", "earlier");
+    expectFile("DlgArchivo", payroll);
+    answer(false);
+    dialogs.expect("DlgArchivo", &QDialog::reject);
+    clerk::press(window, "ActGuardar");
+    EXPECT_EQ(readFile(payroll + ".vrp"), "earlier");
+    answer(true);
+    print([&](QDialog& dialog) { clerk::setControl(dialog, "filename", payroll); });
+    EXPECT_THAT(messages(), ElementsAre(Has("nomina.sqlite.vrp ya existe"), Has("nomina.sqlite.pdf")));
+
+    EXPECT_EQ(readFile(payroll), "payroll");
+    EXPECT_THAT(filesWritten(),
+                ElementsAre("30.09.2025.pdf", "nomina.sqlite", "nomina.sqlite.pdf", "nomina.sqlite.vrp", "OUT.PDF"));
+}
+
+TEST_F(Preview, AQueueGetsAWholeJobOrNothing) {
+    const TestSpooler spooler;
+    print([](QDialog& dialog) { find<QSpinBox>(dialog, "copies").setValue(3); });
+    print([](QDialog& dialog) { chooseRange(dialog, 2, 3); });
+    ASSERT_EQ(spooler.jobCount(), 2);
+    const Pdf whole = spooler.document(1);
+    EXPECT_THAT(headings(whole), ElementsAre("Hoja 1", "Hoja 2", "Hoja 3", "Hoja 4", "Hoja 5"));
+    EXPECT_THAT(headings(spooler.document(2)), ElementsAre("Hoja 2", "Hoja 3"));
+    EXPECT_EQ(whole.paperInPoints(), QSize(612, 792));
+    EXPECT_EQ(spooler.attribute(1, "media") + ' ' + spooler.attribute(1, "copies"), "Letter 3");
+    EXPECT_EQ(spooler.attribute(2, "media") + ' ' + spooler.attribute(2, "copies"), "Letter 1");
+
+    // The same sheet as the PDF's.
     exportPdf(window.document(), {0}, path, "VortiL");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(folder.filePath("printer.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setFullPage(true);
-    printPages(window.document(), {0}, printer);
-
     const QRectF exported = Pdf(path).boxOf(0, "Fila");
-    const QRectF printed = Pdf(printer.outputFileName()).boxOf(0, "Fila");
     EXPECT_NEAR(exported.left(), 110.53, 0.05);
-    EXPECT_NEAR(printed.left(), exported.left(), 0.1);
-    EXPECT_NEAR(printed.right(), exported.right(), 0.1);
+    EXPECT_NEAR(whole.boxOf(0, "Fila").left(), exported.left(), 0.1);
+    EXPECT_NEAR(whole.boxOf(0, "Fila").right(), exported.right(), 0.1);
+    EXPECT_NEAR(whole.boxOf(0, "Fila").center().y(), exported.center().y(), 0.5);
 
-    printer.setOutputFileName(folder.filePath("missing/printer.pdf"));
-    EXPECT_THAT(errorOf([&] { printPages(window.document(), {0}, printer); }), Has("No se pudo imprimir"));
+    print([](QDialog& dialog) { choose(dialog, "printers", "cerrada"); });
+    EXPECT_THAT(messages(), ElementsAre(Has("La impresora no aceptó el reporte")));
+
+    report::Document::Content endless = window.document().content();
+    endless.blocks.resize(500'000, endless.blocks.back());
+    const PreviewWindow other({std::move(endless), window.document().pageSetup()}, {}, false);
+    dialogs.expect("DlgImprimir", &QDialog::accept);
+    dialogs.expect("FrmAvance", &QDialog::reject);
+    clerk::press(other, "ActImprimir");
+    EXPECT_EQ(spooler.jobCount(), 2);
 }
 
 TEST_F(Preview, PageSetupBreaksThePagesAnewOrIsRefused) {
@@ -197,6 +290,7 @@ TEST_F(Preview, SavedPagesComeBackAndAForeignFileChangesNothing) {
 
     exportPdf(other.document(), allPages(other.document()), path, "VortiL");
     EXPECT_THAT(Pdf(path).lines(4), ElementsAre("Hoja 5", "Fila 9"));
+    EXPECT_NEAR(Pdf(path).boxOf(4, "Fila").left(), 117, 0.05);
 }
 
 TEST_F(Preview, DamagedPagesAreRefusedAndForgedOnesDoNoHarm) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace vortil::test {
 
@@ -25,20 +26,45 @@ TEST(MenuProgram, SaysWhatIsMissingAndFails) {
     EXPECT_THAT(run(payroll.sourceText()), Has("no tiene la función VMvLoadDllW"));
 }
 
-TEST(MenuProgram, OnARealDisplayItEmbedsTheFormOrEndsForARefusedUser) {
+TEST(MenuProgram, OnADesktopItEmbedsTheFormOrEndsForARefusedUser) {
     const TestPayroll payroll(Engine::SQLite);
-    const auto onDisplay = [&](const QString& user, const QString& script) {
-        return runProgram("xvfb-run", {"--auto-servernum", "timeout", "120", "env", "QT_QPA_PLATFORM=xcb",
-                                       "ASAN_OPTIONS=detect_leaks=0", "sh", "-c",
-                                       R"("$0" --database "$1" --user "$2" & menu=$!; )" + script,
-                                       hostFile("vortil-menu"), payroll.sourceText(), user});
+    // The menu starts once the window manager is up, and xev logs all that happens to the screen's own windows.
+    const QString start = R"sh(
+        openbox >/dev/null & manager=$!
+        xev -root -event substructure -event property >"$3" & watcher=$!
+        trap 'kill $manager $watcher' EXIT
+        flush() { until grep -q "$2" "$1"; do xprop -root -f "$2" 8s -set "$2" x; sleep 0.05; done; }
+        until xprop -root _NET_WORKAREA | grep -q =; do sleep 0.05; done
+        flush "$3" BEGUN
+        "$0" --database "$1" --user "$2" & menu=$!
+    )sh";
+    const auto onDesktop = [&](const QString& user, const QString& script) {
+        return runProgram("xvfb-run",
+                          {"--auto-servernum", "--server-args=-screen 0 1920x1080x24 -noreset", "timeout", "120", "env",
+                           "QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=2", "ASAN_OPTIONS=detect_leaks=0", "sh", "-c",
+                           start + script, hostFile("vortil-menu"), payroll.sourceText(), user,
+                           payroll.file(user + ".log")});
     };
-    const Finished admitted =
-        onDisplay("ADMIN", "xwininfo -tree -id $(xdotool search --sync --onlyvisible --name VORTIL.HCM); kill $menu");
-    EXPECT_THAT(admitted.output, Has("Reporte Desprendible SELUMA")) << admitted.errors.toStdString();
+    const Finished admitted = onDesktop("ADMIN", R"sh(
+        xwininfo -tree -stats -id $(xdotool search --sync --onlyvisible --name VORTIL.HCM)
+        flush "$3" ENDED
+        kill $menu)sh");
+    const auto shown = [&](const char* pattern) {
+        return QRegularExpression(pattern).match(admitted.output).captured(1);
+    };
+    const QString form = shown(R"((0x\w+) ".*Reporte Desprendible SELUMA)");
+    ASSERT_NE(form, "") << admitted.errors.toStdString();
+    // Of a window that was mapped, the manager either takes hold or is told that it is withdrawn.
+    const QString events = QString(readFile(payroll.file("ADMIN.log"))).simplified();
+    EXPECT_THAT(events, Has("CreateNotify"));
+    EXPECT_FALSE(
+        events.contains(QRegularExpression(R"((Map|Unmap)Notify event[^A-Z]*(YES|NO)[^A-Z]* window )" + form + ',')))
+        << "The form was mapped as a top-level window.";
+    EXPECT_LE(shown(R"(Absolute upper-left Y: +(\d+))").toInt() + shown(R"(Height: (\d+))").toInt(), 1080);
 
-    const Finished refused = onDisplay("BLOQUEO", "box=$(xdotool search --sync --onlyvisible --name TAVU); "
-                                                  "xdotool windowfocus --sync $box key Return; wait $menu");
+    const Finished refused = onDesktop("BLOQUEO", R"sh(
+        xdotool windowactivate --sync $(xdotool search --sync --onlyvisible --name TAVU) key Return
+        wait $menu)sh");
     EXPECT_EQ(refused.exitCode, 1) << refused.errors.toStdString();
 }
 

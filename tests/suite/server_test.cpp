@@ -47,6 +47,9 @@ TEST_P(Server, AnswersOnlyAUserWhoWasGrantedTheCompany) {
         EXPECT_EQ(enter(each.company), each.granted);
         EXPECT_EQ(runs("select * from nm_contr"), each.granted);
     }
+    logIn("NOMINA");
+    EXPECT_TRUE(enter(1));
+    EXPECT_FALSE(enter(2) || runs("select * from nm_contr"));
     EXPECT_EQ(logIn("ADMIN", ""), 2);
     ASSERT_TRUE(enter(1));
     call("ActualizarSalidas", {"VNmVelto"});

@@ -27,6 +27,8 @@ Pdf::Pdf(const QString& path) {
             continue;
         if (xml.name() == u"page") {
             pages_.emplace_back();
+            paper_ = QSizeF(xml.attributes().value("width").toDouble(), xml.attributes().value("height").toDouble())
+                         .toSize();
         } else if (xml.name() == u"word") {
             const auto mm = [&](const char* name) { return xml.attributes().value(name).toDouble() * 25.4 / 72; };
             const QRectF box(QPointF(mm("xMin"), mm("yMin")), QPointF(mm("xMax"), mm("yMax")));

@@ -25,6 +25,7 @@ public:
     explicit Pdf(const QString& path);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    QSize paperInPoints() const { return paper_; }
     /// The words whose centre lies in `area`, line by line, with one blank between two words.
     QStringList lines(int page, const QRectF& area = {0, 0, 1000, 1000}) const;
     QString text(int page, const QRectF& area) const { return lines(page, area).join(' '); }
@@ -33,6 +34,7 @@ public:
 
 private:
     std::vector<std::vector<Word>> pages_;
+    QSize paper_;
 };
 
 } // namespace vortil::test
