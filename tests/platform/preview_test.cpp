@@ -105,7 +105,6 @@ TEST_F(Preview, KeysNavigatorFindAndOutlineReachEveryPage) {
     QTest::keyClick(&view, Qt::Key_PageUp);
     EXPECT_EQ(scroll.value(), screenful);
 
-    clerk::press(window, "ActPrimera");
     clerk::press(window, "ActSiguiente");
     QTest::keyClick(&view, Qt::Key_Down);
     choose(window, "CmbZoom", "Página completa");

@@ -13,6 +13,7 @@ namespace vortil::test {
 namespace {
 
 constexpr const char* kDriver = R"(*PPD-Adobe: "4.3"
+*LanguageEncoding: ISOLatin1
 *cupsFilter2: "application/pdf application/pdf 0 -"
 *OpenUI *PageSize: PickOne
 *DefaultPageSize: A4
