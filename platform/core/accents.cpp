@@ -3,9 +3,9 @@
 namespace vortil {
 
 QString withoutAccents(QString text) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (const QChar letter = text.at(at); letter.unicode() > 0x7f && kAccentedLetters.contains(letter))
-            text[at] = letter.decomposition().front();
+    for (QChar& letter : text) {
+        if (letter.unicode() > 0x7f && kAccentedLetters.contains(letter))
+            letter = letter.decomposition().front();
     }
     return text;
 }
