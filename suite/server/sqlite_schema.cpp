@@ -6,16 +6,15 @@ namespace vortil::suite {
 namespace {
 
 /// Qt knows an SQLite column's type only by these plain names. RTRIM ignores trailing blanks, as `char` does.
-/// SQLite would also take a text for a number that it sums, or any text for a date that it compares, and give a wrong
-/// sheet without a word; the checks refuse those. Adding no days shows up a day that the month does not have.
+/// SQLite would also take a text for an amount or an id, or any text for a date, and give a wrong sheet without a word;
+/// the checks refuse those. Adding no days shows up a day that the month does not have.
 constexpr std::pair<const char*, const char*> kTypes[] = {
     {R"( collate "C")", ""},
-    {R"((num_dias|can_acum|val_acum|sal_nove) double precision)", R"(\1 real check (typeof(\1) in ('real', 'null')))"},
+    {R"((\w+) double precision)", R"(\1 real check (typeof(\1) in ('real', 'null')))"},
     {R"((\w+) (timestamp|date)\b)",
      R"(\1 \2 check (\1 is date(\1, '+0 days') or substr(\1, 1, 19) is datetime(substr(\1, 1, 19), '+0 days') and )"
      R"((length(\1) = 19 or length(\1) <= 26 and \1 glob '*.[0-9]*' and rtrim(substr(\1, 20), '0123456789') = '.')))"},
     {R"(\bsmallint\b)", "integer"},
-    {R"(\bdouble precision\b)", "real"},
     {R"(\bvarchar\(\d+\))", "text"},
     {R"(\bchar\(\d+\))", "text collate rtrim"},
     {R"(\bbytea\b)", "blob"},

@@ -114,9 +114,12 @@ TEST_P(Schema, RefusesWhatAReportWouldLoseOrMisreadAndSaysWhere) {
                 << statement.toStdString();
         }
     }
-    // SQLite would sum or compare these wrongly.
-    for (const char* change : {"val_acum = '1.423.500,00'", "fec_acum = '30/09/2025'", "fec_acum = '2025-09-31'"})
-        EXPECT_THROW(payroll.sql(QString("update nm_preno set ") + change), DatabaseError) << change;
+    // SQLite would keep these as texts, to be summed, compared or read wrongly.
+    for (const char* change :
+         {"update nm_preno set val_acum = '1.423.500,00'", "update nm_preno set fec_acum = '30/09/2025'",
+          "update nm_preno set fec_acum = '2025-09-31'", "update nm_contr set sue_basi = '850,000'",
+          "insert into bi_emple (cod_empr, cod_empl) values (1, '52,000')"})
+        EXPECT_THROW(payroll.sql(change), DatabaseError) << change;
 
     for (const char* harmless :
          {"update nm_contr set nro_cont = 'C1 ', cod_carg = 'NADA'", "delete from nm_conce where cod_empr = 2",
