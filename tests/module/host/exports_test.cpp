@@ -8,6 +8,7 @@
 #include "ui/application.h"
 
 #include <QPixmapCache>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -155,6 +156,8 @@ TEST_F(Exports, AHundredLoadsGrowNeitherMemoryNorOpenFiles) {
             server = {};
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        // Qt starts its drawing threads as the machine's load demands, and each holds a descriptor. This ends them.
+        QThreadPool::globalInstance()->waitForDone();
         return std::pair(bytesInUse(), QDir("/proc/self/fd").count());
     };
     const auto [bytesBefore, filesBefore] = cycles(10);
