@@ -77,7 +77,6 @@ void TCaptura::CdsTmpAfterOpen() {
     } else if (!gSlTitulos.isEmpty()) {
         showMessage("[Error en TITULOS][Falta definicion de titulos]");
     }
-    DBGrid1->layOutColumns();
 }
 
 void TCaptura::Datos1DataChange() {

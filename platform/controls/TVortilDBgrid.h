@@ -25,8 +25,6 @@ public:
     void setColumns(QStringList fieldNames) { model_->setColumns(std::move(fieldNames)); }
     /// Lets the user change cells and delete records, in the dataset's memory only.
     void allowEditing();
-    /// Gives every column the width of its title and rows, or the one that the user gave it.
-    void layOutColumns();
 
     const Colors& colors() const { return colors_; }
     /// `which` is "A" or "B" for those rows, "F" for the focus, or "G" for all, which go back to their defaults.
@@ -43,6 +41,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    /// Gives every column the width of its title and rows, or the one that the user gave it.
+    void layOutColumns();
     void applyColors();
     void followDataSet();
     void deleteRecord();
