@@ -60,11 +60,8 @@ private:
 
 QPageLayout pageLayoutOf(const report::PageSetup& setup) {
     const bool landscape = setup.paper.width() > setup.paper.height();
-    QPageLayout layout(QPageSize(landscape ? setup.paper.transposed() : setup.paper, QPageSize::Millimeter),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, setup.margins,
-                       QPageLayout::Millimeter);
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
+    return {QPageSize(landscape ? setup.paper.transposed() : setup.paper, QPageSize::Millimeter),
+            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
 }
 
 void sendToPrinter(const report::Document& document, const std::vector<int>& pages, const QPrinter& printer,
@@ -77,7 +74,6 @@ void sendToPrinter(const report::Document& document, const std::vector<int>& pag
     writeAtomically(job, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setPageLayout(layout);
-        writer.setPageMargins({});
         printPages(document, pages, writer, progress);
     });
 

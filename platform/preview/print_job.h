@@ -9,6 +9,7 @@ class QPrinter;
 
 namespace vortil {
 
+/// The paper and its orientation. It has no margins, since pages are drawn from the paper's corner.
 QPageLayout pageLayoutOf(const report::PageSetup& setup);
 
 /// Sends those pages to the printer's queue, on the document's paper and with the printer's other settings. Nothing is
