@@ -9,6 +9,14 @@ constexpr char kEndOfText = '\xFF';
 
 } // namespace
 
+std::vector<MemoState> BandLayout::states() const {
+    std::vector<MemoState> states;
+    states.reserve(items.size());
+    for (const Item& item : items)
+        states.push_back(MemoState::of(item.memo));
+    return states;
+}
+
 Block::Block(std::span<BandLayout> layouts, quint32 layout, std::span<const MemoState> states) : layout_(layout) {
     std::string texts;
     for (size_t at = 0; at < states.size(); ++at) {
@@ -27,11 +35,9 @@ Block::Block(std::span<BandLayout> layouts, quint32 layout, std::span<const Memo
 }
 
 std::vector<MemoState> Block::states(const BandLayout& layout) const {
-    std::vector<MemoState> states;
-    states.reserve(layout.items.size());
+    std::vector<MemoState> states = layout.states();
     qsizetype at = 0;
-    for (const BandLayout::Item& item : layout.items) {
-        MemoState& state = states.emplace_back(MemoState::of(item.memo));
+    for (MemoState& state : states) {
         if (texts_[at] != kAsInLayout) {
             const qsizetype start = std::exchange(at, texts_.indexOf(kEndOfText, at));
             state.text = QString::fromUtf8(texts_.constData() + start, at - start);

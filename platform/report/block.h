@@ -6,6 +6,16 @@
 
 namespace vortil::report {
 
+/// What may differ between two prints of a memo.
+struct MemoState {
+    QString text;
+    QRgb color = kBlack;
+    float leftGap = 0;
+
+    static MemoState of(const Memo& memo) { return {memo.text, memo.color, static_cast<float>(memo.leftGap)}; }
+    bool operator==(const MemoState&) const = default;
+};
+
 /// A band as it first printed. Every later print stores only how it differs from this.
 struct BandLayout {
     struct Item {
@@ -26,16 +36,9 @@ struct BandLayout {
     std::vector<Item> items;
     std::vector<Image> images;
     int outlineItem = -1;
-};
 
-/// What may differ between two prints of a memo.
-struct MemoState {
-    QString text;
-    QRgb color = kBlack;
-    float leftGap = 0;
-
-    static MemoState of(const Memo& memo) { return {memo.text, memo.color, static_cast<float>(memo.leftGap)}; }
-    bool operator==(const MemoState&) const = default;
+    /// One for each item, as it first printed.
+    std::vector<MemoState> states() const;
 };
 
 /// One print of a band. A large run keeps a hundred thousand of them, so it is held tightly.

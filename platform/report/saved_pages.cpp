@@ -53,9 +53,7 @@ StoredBlock toStored(const Document& document, int block) {
 
 Block fromStored(const StoredBlock& stored, std::span<BandLayout> layouts) {
     require(stored.layout < layouts.size());
-    std::vector<MemoState> states;
-    for (const BandLayout::Item& item : layouts[stored.layout].items)
-        states.push_back(MemoState::of(item.memo));
+    std::vector<MemoState> states = layouts[stored.layout].states();
     quint32 textStart = 0;
     for (const StoredBlock::Change& change : stored.changes) {
         require(change.item < states.size() && change.textEnd >= textStart && change.textEnd <= stored.texts.size());
